@@ -1,0 +1,25 @@
+// Argument files: "-@ name" on a command line stands for the arguments written in that file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/dos/program.h"
+
+namespace tools {
+
+// The arguments with every "-@" pair expanded, behind those of the default file if that exists.
+// A missing file ends the run through usage(); one that cannot be read or names itself, with 13.
+dos::Arguments initAtArgs(const dos::Arguments& arguments,
+                          std::optional<std::string_view> defaultFile = std::nullopt);
+
+enum class MustExist : std::uint8_t { No, Yes };
+
+// The arguments of one file, those of the files that it names included.
+dos::Arguments getFileArgs(std::string_view name, MustExist mustExist);
+
+// The words and quoted texts of an argument file, without its comments. "-@" is a word like any.
+dos::Arguments splitArgumentFile(std::string_view text);
+
+} // namespace tools
