@@ -3,6 +3,8 @@
 set(TALO_BIN ${PROJECT_BINARY_DIR}/bin)
 set(TALO_TEMPLATE ${PROJECT_BINARY_DIR}/share/talo) # what talo lays an installation out from
 
+file(MAKE_DIRECTORY ${TALO_TEMPLATE}/c/talo)
+
 # `suite` is everything that ./run needs.
 add_custom_target(suite ALL)
 add_custom_target(benchmarks)

@@ -12,8 +12,12 @@ namespace base {
 inline constexpr std::string_view WhiteSpace = " \t\r\n\v\f";
 
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr char toUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-constexpr char toLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char toUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+constexpr char toLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 constexpr bool isLetter(char c) { return toUpper(c) != toLower(c); }
 
 std::string toUpper(std::string_view text);

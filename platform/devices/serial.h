@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/base/bytes.h"
+#include "platform/dos/descriptor.h"
 
 namespace serial {
 
@@ -13,9 +14,6 @@ class Port {
 public:
     // Throws dos::Error (NotReady) when the bound device cannot be opened.
     explicit Port(int number);
-    ~Port();
-    Port(const Port&) = delete;
-    Port& operator=(const Port&) = delete;
 
     void send(base::ByteView bytes) const;
 
@@ -28,7 +26,7 @@ public:
 
 private:
     int number_;
-    int descriptor_ = -1;
+    dos::Descriptor device_;
 };
 
 } // namespace serial

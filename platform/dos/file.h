@@ -27,8 +27,8 @@ public:
     static File standardOutput();
     static File standardError();
 
-    File(File&&) noexcept;
-    File& operator=(File&&) noexcept;
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
 
     // Writes what is left and ignores failure: a writer that cares calls close().
     ~File();
@@ -82,6 +82,7 @@ public:
 
 private:
     File begin();
+    File openDraft();
 
     std::string path_;
     std::string target_; // on the host; empty for a device, which is written directly

@@ -14,8 +14,10 @@ inline constexpr int GlyphWidth = 8;
 // Named by, and equal to, the height of their glyphs.
 enum class Font : std::uint8_t { Rom8 = 8, Rom16 = 16 };
 
-// A byte for each line from the top; bit 7 is the leftmost pixel.
+// A byte for each line from the top.
 std::span<const std::uint8_t> glyph(Font font, char character);
+
+constexpr bool isInk(std::uint8_t line, int x) { return (line << x & 0x80) != 0; }
 
 char32_t toUnicode(char character);
 std::optional<char> fromUnicode(char32_t codePoint);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 #include "platform/machine/signal.h"
@@ -15,11 +16,16 @@ namespace machine {
 template <typename Item, std::uint32_t Capacity> class Ring {
 public:
     std::uint32_t size() const { return size_; }
-    std::uint32_t room() const { return Capacity - size_; }
 
-    void push(Item item) {
-        items_[back_++ % Capacity] = item;
-        ++size_;
+    // The reader sees all of the items or none. When they do not fit, they are lost.
+    void push(std::initializer_list<Item> items) {
+        if (size_ + items.size() > Capacity) {
+            return;
+        }
+        for (const Item& item : items) {
+            items_[back_++ % Capacity] = item;
+        }
+        size_ += items.size();
     }
 
     const Item& front() const { return items_[front_ % Capacity]; }
@@ -40,7 +46,7 @@ private:
 enum class Buttons : std::uint8_t { None = 0, Left = 1, Right = 2, Both = 3 };
 
 // A place on the picture: 0 at its left or top edge, 1 at its right or bottom edge.
-struct Place {
+struct alignas(8) Place {
     float x = 0.5F;
     float y = 0.5F;
 
@@ -76,6 +82,7 @@ public:
     // --- The programs' side
 
     bool keyWaiting() const { return keys_.size() != 0; }
+    Place latestPlace() const { return latestPlace_; }
 
     // The next code of the keyboard. Without one it sleeps briefly and gives nothing.
     std::optional<char> pollKey();
@@ -92,13 +99,14 @@ private:
 
     Ring<char, 256> keys_;
     Ring<MouseState, 64> clicks_; // each change of the buttons, and where it was made
-    std::atomic<Place> latestPlace_;
-    MouseState shown_;
+    std::atomic<Place> latestPlace_ = Place{};
+    std::atomic<Buttons> latestButtons_ = Buttons::None;
+    MouseState shown_; // what the program is told, which lags while clicks are queued
     Signal events_;
     Signal progress_;
     std::atomic<Signal::Count> settledAt_ = 0;
     Signal::Count polledAt_ = 0;
-    int idlePolls_ = 0;
+    int pollsOfState_ = 0;
 };
 
 } // namespace machine

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -100,15 +101,18 @@ public:
     Signal& changes() { return changes_; }
 
 private:
+    // Filed under the 8 x 8 square that holds the glyph's top-left pixel.
     struct GlyphNote {
-        std::int16_t x = 0;
-        std::int16_t y = 0;
+        std::uint8_t offsetX = 0;
+        std::uint8_t offsetY = 0;
         Font font = Font::Rom8;
         char character = '\0'; // NUL: none
     };
     using GlyphRow = std::array<GlyphNote, LargestMode.width / GlyphWidth>;
 
-    std::optional<std::uint8_t> inkOf(const GlyphNote& note) const;
+    std::optional<std::uint8_t> inkOf(const GlyphNote& note, int x, int y) const;
+    void readCaptions(int slotRow, std::vector<Caption>& captions) const;
+    void copyCells(CellArea area, int fromRow, int toRow);
     void drawCell(int column, int row, base::Cell cell);
     void scrollPictureUp();
 

@@ -21,7 +21,7 @@ public:
 
 private:
     std::atomic<Count> count_ = 1;
-    std::atomic<bool> hasSleepers_ = false;
+    std::atomic<int> sleepers_ = 0;
 };
 
 } // namespace machine

@@ -97,6 +97,7 @@ public:
 
 private:
     bool hasEnded() const;
+    void prepareStart();
     void settle();
 
     SavedEnvironment environment_;

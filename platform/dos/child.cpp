@@ -1,0 +1,153 @@
+#include "platform/dos/child.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+
+#include "platform/base/text.h"
+#include "platform/dos/channel.h"
+#include "platform/dos/directory.h"
+#include "platform/machine/machine.h"
+
+namespace dos {
+namespace {
+
+struct Pipe {
+    Descriptor readEnd;
+    Descriptor writeEnd;
+};
+
+Pipe makePipe() {
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+        throw hostError("pipe");
+    }
+    return {Descriptor(ends[0]), Descriptor(ends[1])};
+}
+
+std::uint64_t inodeOf(const Descriptor& descriptor) {
+    struct stat status {};
+    fstat(descriptor.number(), &status);
+    return status.st_ino;
+}
+
+ssize_t readThroughSignals(const Descriptor& from, void* bytes, std::size_t size) {
+    return TEMP_FAILURE_RETRY(read(from.number(), bytes, size));
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers(texts.size() + 1);
+    std::ranges::transform(texts, pointers.begin(), [](std::string& text) { return text.data(); });
+    return pointers;
+}
+
+void resetSignals() {
+    for (const int number : {SIGINT, SIGTERM, SIGPIPE}) {
+        std::signal(number, SIG_DFL);
+    }
+    std::signal(SIGXFSZ, SIG_IGN); // a limit on file sizes is a full disk, and no crash
+    sigset_t none{};
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+// Between fork and exec. The parent may have threads, so only plain system calls are allowed.
+[[noreturn]] void becomeChild(const Launch& launch, Child::Rank rank, int output, int console,
+                              int failures) {
+    resetSignals();
+    if (rank == Child::Rank::First) {
+        setsid();
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+    }
+    dup2(open("/dev/null", O_RDONLY | O_CLOEXEC), STDIN_FILENO);
+    dup2(output, STDOUT_FILENO);
+    dup2(console, STDERR_FILENO);
+
+    // In this order, switching off either finds this process or is found by it.
+    machine::Machine& pc = machine::current();
+    pc.foreground = getpid();
+    if (!pc.switchedOff) {
+        launch.execute();
+        [[maybe_unused]] const ssize_t sent = write(failures, &errno, sizeof errno);
+    }
+    _exit(0);
+}
+
+ExitStatus fromHostStatus(int status) {
+    if (WIFEXITED(status)) {
+        return {static_cast<std::uint8_t>(WEXITSTATUS(status)), Ending::Normal};
+    }
+    if (WTERMSIG(status) == SIGINT) {
+        return {0, Ending::Break};
+    }
+    return {static_cast<std::uint8_t>(WTERMSIG(status)), Ending::CriticalError};
+}
+
+} // namespace
+
+Launch::Launch(std::string_view program, std::string_view tail)
+    : program_(program), path_(hostPath(program)), arguments_(base::split(tail)),
+      variables_(environmentEntries()) {
+    arguments_.insert(arguments_.begin(), program_);
+    const std::string prefix = std::string(TailVariable) + "=";
+    std::erase_if(variables_, [&](const std::string& entry) { return entry.starts_with(prefix); });
+    variables_.push_back(prefix + std::string(tail));
+    argumentPointers_ = pointersTo(arguments_);
+    variablePointers_ = pointersTo(variables_);
+}
+
+void Launch::execute() const {
+    execve(path_.c_str(), argumentPointers_.data(), variablePointers_.data());
+}
+
+Error Launch::failure() const { return hostError(program_, Code::BadFormat); }
+
+Child::Child(const Launch& launch, File* output, Rank rank)
+    : outerForeground_(machine::current().foreground), outerConsole_(machine::current().console) {
+    Pipe console = makePipe();
+    Pipe failures = makePipe();
+    const int screen = console.writeEnd.number();
+    if (output != nullptr) {
+        output->flush();
+    }
+    machine::current().console = inodeOf(console.readEnd);
+
+    process_ = fork();
+    if (process_ == 0) {
+        becomeChild(launch, rank, output != nullptr ? output->channel().descriptor() : screen,
+                    screen, failures.writeEnd.number());
+    }
+    int error = process_ < 0 ? ENOMEM : 0;
+    console_ = std::move(console.readEnd);
+    console.writeEnd.close();
+    failures.writeEnd.close();
+
+    // A successful exec closes the pipe unwritten.
+    readThroughSignals(failures.readEnd, &error, sizeof error);
+    if (error != 0) {
+        wait();
+        errno = error;
+        throw launch.failure();
+    }
+}
+
+ExitStatus Child::wait() {
+    machine::Machine& pc = machine::current();
+    std::array<char, 4096> text{};
+    for (ssize_t size = 0; (size = readThroughSignals(console_, text.data(), text.size())) > 0;) {
+        pc.print({text.data(), static_cast<std::size_t>(size)});
+    }
+    int status = 0;
+    if (process_ > 0) {
+        TEMP_FAILURE_RETRY(waitpid(process_, &status, 0));
+    }
+    pc.foreground = outerForeground_;
+    pc.console = outerConsole_;
+    return fromHostStatus(status);
+}
+
+} // namespace dos
