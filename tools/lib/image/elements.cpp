@@ -15,15 +15,7 @@ std::span<rgba8> runsToPixels(std::span<const sbrun> runs, std::span<rgba8> pixe
 
 std::span<sbrun> pixelsToRuns(std::span<const rgba8> pixels, std::span<sbrun> runs) {
     std::size_t made = 0;
-    for (auto start = pixels.begin(); start != pixels.end();) {
-        const rgba8 colour = *start;
-        auto end = start + 1;
-        while (end != pixels.end() && *end == colour) {
-            ++end;
-        }
-        runs[made++] = {colour, static_cast<std::uint16_t>(end - start)};
-        start = end;
-    }
+    forEachRun(pixels, [&](sbrun run) { runs[made++] = run; });
     return runs.first(made);
 }
 

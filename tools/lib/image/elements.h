@@ -43,6 +43,19 @@ struct tbrun {
 inline constexpr std::size_t CMapEntries = 512;
 using CMap = std::array<rgba8, CMapEntries>;
 
+// Calls `take` with each of the line's longest runs in turn.
+template <typename Take> void forEachRun(std::span<const rgba8> pixels, Take take) {
+    for (auto start = pixels.begin(); start != pixels.end();) {
+        const rgba8 colour = *start;
+        auto end = start + 1;
+        while (end != pixels.end() && *end == colour) {
+            ++end;
+        }
+        take(sbrun{colour, static_cast<std::uint16_t>(end - start)});
+        start = end;
+    }
+}
+
 // Each of these gives the front of its last argument, as far as it was filled. A line of n pixels
 // never has more than n runs.
 

@@ -2,33 +2,13 @@
 // Image. A failure is reported on the error channel and ends the program through ourExit.
 #pragma once
 
-#include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
-#include "tools/lib/image/elements.h"
-#include "tools/lib/image/formats.h"
+#include "tools/lib/image/image.h"
 
 namespace tools {
-
-class Image;
-
-// Reads every storage code. Exit codes: 10 for a file that is no image, 13 for one that is short.
-class ImageReader {
-public:
-    explicit ImageReader(std::string_view path);
-    ~ImageReader();
-
-    int width() const;
-    int height() const;
-
-    // The next line. The buffers hold width() elements at least.
-    void readPixels(std::span<rgba8> pixels);
-    std::span<sbrun> readRuns(std::span<sbrun> buffer);
-
-private:
-    std::shared_ptr<Image> image_;
-};
 
 struct NewImage {
     std::string_view program; // named in the default title
@@ -38,21 +18,43 @@ struct NewImage {
     std::string_view title;
 };
 
+// These give an image that is ready for the top line of level 0. The first exits with 10 or 13,
+// the second with 11 or 14.
+Ref<Image> openImageFile(std::string_view path);
+Ref<Image> creatImageFile(std::string_view path, Creation creation, const NewImage& description);
+
+// Reads every storage code. Exit codes: 10 for a file that is no image, 13 for one that is short.
+class ImageReader {
+public:
+    explicit ImageReader(std::string_view path) : image_(openImageFile(path)) {}
+
+    int width() const { return image_->xres; }
+    int height() const { return image_->yres; }
+
+    // The next line. The buffers hold width() elements at least.
+    void readPixels(std::span<rgba8> pixels);
+    std::span<sbrun> readRuns(std::span<sbrun> buffer);
+
+private:
+    Ref<Image> image_;
+};
+
 // The new file takes its name at finish(), so it may replace an image that is still being read.
 // Exit codes: 11 when it cannot be created, 14 or 1 when it cannot be written.
 class ImageWriter {
 public:
-    ImageWriter(std::string_view path, const NewImage& description);
-    ~ImageWriter();
+    ImageWriter(std::string_view path, const NewImage& description)
+        : image_(creatImageFile(path, Creation::Replacement, description)) {}
 
-    // The next line, whole. Runs of one colour are merged in the caller's buffer.
+    // The next line, whole.
     void writePixels(std::span<const rgba8> pixels);
-    void writeRuns(std::span<sbrun> runs);
+    void writeRuns(std::span<const sbrun> runs);
 
     void finish();
 
 private:
-    std::shared_ptr<Image> image_;
+    Ref<Image> image_;
+    std::vector<sbrun> line_; // where runs are compacted, so that the caller's stay as they are
 };
 
 } // namespace tools

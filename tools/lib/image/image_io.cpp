@@ -1,0 +1,63 @@
+#include "tools/lib/image/image_io.h"
+
+#include <utility>
+
+#include "tools/lib/support/error.h"
+
+namespace tools {
+namespace {
+
+// The operation that failed has said why.
+template <typename Result> Result orExit(Result result, int exitCode) {
+    if (!result) {
+        ourExit(exitCode);
+    }
+    return result;
+}
+
+} // namespace
+
+Ref<Image> openImageFile(std::string_view path) {
+    Ref<Image> image = newImage(ImageDriver::QMX);
+    orExit(image->openImage(path, Access::Read), ExitCode::CannotOpen);
+    orExit(image->prepReadImage(0), ExitCode::ReadFailed);
+    return image;
+}
+
+Ref<Image> creatImageFile(std::string_view path, Creation creation, const NewImage& description) {
+    if (!std::in_range<std::int16_t>(description.width) ||
+        !std::in_range<std::int16_t>(description.height)) {
+        Error("creatImageFile: Error bad image size (%d) (%d)\n", description.height,
+              description.width);
+        ourExit(ExitCode::CannotCreate);
+    }
+    Ref<Image> image = newImage(ImageDriver::QMX);
+    setImageTitle(*image, description.program, description.title);
+    image->xres = static_cast<std::int16_t>(description.width);
+    image->yres = static_cast<std::int16_t>(description.height);
+    orExit(image->creatImage(path, creation, description.format), ExitCode::CannotCreate);
+    orExit(image->prepWriteImage(0), ExitCode::WriteFailed);
+    return image;
+}
+
+void ImageReader::readPixels(std::span<rgba8> pixels) {
+    orExit(image_->fstrm2rgba8(pixels.first(width())), ExitCode::ReadFailed);
+}
+
+std::span<sbrun> ImageReader::readRuns(std::span<sbrun> buffer) {
+    return buffer.first(*orExit(image_->fstrm2sbrun(buffer.first(width())), ExitCode::ReadFailed));
+}
+
+void ImageWriter::writePixels(std::span<const rgba8> pixels) {
+    orExit(image_->rgba82fstrm(pixels), ExitCode::WriteFailed);
+}
+
+void ImageWriter::writeRuns(std::span<const sbrun> runs) {
+    line_.assign(runs.begin(), runs.end());
+    std::span<sbrun> line = line_;
+    orExit(image_->sbrun2fstrm(line), ExitCode::WriteFailed);
+}
+
+void ImageWriter::finish() { orExit(image_->closeImage(), ExitCode::WriteFailed); }
+
+} // namespace tools

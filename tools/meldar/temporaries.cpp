@@ -1,0 +1,53 @@
+#include "tools/meldar/temporaries.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "platform/base/text.h"
+#include "platform/dos/directory.h"
+#include "tools/lib/support/error.h"
+
+namespace meldar {
+namespace {
+
+constexpr int RenameFailed = 17;
+constexpr std::array Temporaries = {PassInput, PassOutput};
+
+void removeIfPossible(std::string_view path) {
+    try {
+        dos::removeFile(path);
+    } catch (const dos::Error&) {
+        // As a rule it was not there.
+    }
+}
+
+} // namespace
+
+bool isTemporary(std::string_view path) {
+    const dos::PathParts parts = dos::splitPath(path);
+    const bool isHere = dos::isSameFile(std::string(parts.directory) + ".", ".");
+    return std::ranges::any_of(Temporaries, [&](std::string_view name) {
+        return (isHere && base::equalIgnoringCase(parts.name, name)) || dos::isSameFile(path, name);
+    });
+}
+
+void handOnPassOutput() {
+    removeIfPossible(PassInput);
+    try {
+        dos::rename(PassOutput, PassInput);
+    } catch (const dos::Error&) {
+        tools::Error("meldar: rename failed\n");
+        tools::ourExit(RenameFailed);
+    }
+}
+
+void removeTemporaries(const Settings& settings) {
+    for (const std::string_view name : Temporaries) {
+        if (!dos::isSameFile(name, settings.input) && !dos::isSameFile(name, settings.output)) {
+            removeIfPossible(name);
+        }
+    }
+}
+
+} // namespace meldar
