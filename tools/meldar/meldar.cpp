@@ -1,9 +1,9 @@
 #include "tools/meldar/meldar.h"
 
+#include "platform/dos/directory.h"
 #include "tools/lib/image/image_io.h"
 #include "tools/lib/support/error.h"
 #include "tools/lib/support/files.h"
-#include "platform/dos/directory.h"
 #include "tools/meldar/passes.h"
 #include "tools/meldar/settings.h"
 #include "tools/meldar/temporaries.h"

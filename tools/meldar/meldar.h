@@ -1,4 +1,5 @@
-// meldar averages an image down: it halves it, vertically and horizontally, a given number of times.
+// meldar averages an image down: it halves it, vertically and horizontally, a given number of
+// times.
 #pragma once
 
 #include "platform/dos/program.h"

@@ -74,7 +74,8 @@ void dumpQMXHeader(const QMXHeader& header, dos::File& out) {
     out.write(formatted("\n    magic     %10lx   version   %10d\n", header.magic, header.version));
     out.write(formatted("\n    label     '%s'\n", header.label));
     out.write(formatted("    date      '%s'\n", header.date));
-    out.write(formatted("\n    format    %10d  '%s'\n", header.format, QMXformatName(header.format)));
+    out.write(
+        formatted("\n    format    %10d  '%s'\n", header.format, QMXformatName(header.format)));
     out.write(formatted("\n    width     %10d   height    %10d\n", header.width, header.height));
     out.write(formatted("    xoffset   %10d   yoffset   %10d\n", header.xoffset, header.yoffset));
     out.write(formatted("    cmaplen   %10ld   cmapptr   %10lx\n", header.cmaplen,

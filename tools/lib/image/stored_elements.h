@@ -60,9 +60,8 @@ inline Image::Count readError(std::string_view routine) {
 }
 
 // Empty runs are skipped and the last is cut at the line's end, so the line never overflows.
-template <typename Decoder, typename Collector>
-Image::Count takeLine(std::string_view routine, FileStream* stream, Decoder decode,
-                      Collector into) {
+template <typename Decoder, typename Collector> Image::Count
+takeLine(std::string_view routine, FileStream* stream, Decoder decode, Collector into) {
     if (stream == nullptr) {
         return readError(routine);
     }
