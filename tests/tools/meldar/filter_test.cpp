@@ -1,0 +1,171 @@
+// The pixels that meldar makes.
+#include <random>
+
+#include "tests/tools/image/image_test.h"
+#include "tools/lib/image/image_io.h"
+#include "tools/meldar/merge.h"
+#include "tools/meldar/passes.h"
+
+namespace meldar {
+namespace {
+
+using namespace image_fixtures;
+using Picture = std::vector<Pixels>;
+
+class Filter : public ImageTest {
+protected:
+    // One pass: the horizontal one if the settings have such halvings.
+    Picture filtered(const Picture& picture, const Settings& settings) const {
+        const auto width = static_cast<int>(picture.front().size());
+        const auto height = static_cast<int>(picture.size());
+        ImageFile file(2, width, height);
+        for (const Pixels& line : picture) {
+            file.pixels(line);
+        }
+        const bool vertical = settings.horizontal == 0;
+        const tools::NewImage size{.width = halvedWidth(width, settings),
+                                   .height = vertical ? halvedHeight(height, settings) : height};
+        (vertical ? verticalPass : horizontalPass)(
+            *tools::openImageFile(put(file)),
+            *tools::creatImageFile(output, tools::Creation::InPlace, size), settings);
+
+        tools::ImageReader reader(output);
+        Picture result(reader.height(), Pixels(reader.width()));
+        for (Pixels& line : result) {
+            reader.readPixels(line);
+        }
+        return result;
+    }
+};
+
+// The filter in the plainest terms, for a row or a column alike. With `extend` it starts one
+// pixel before the line.
+Pixels plainlyHalved(const Pixels& line, bool extend, Edges edges) {
+    const auto size = static_cast<int>(line.size());
+    const int count = (size + (extend ? 1 : 0)) / 2;
+    const auto at = [&](int index) { return line[std::clamp(index, 0, size - 1)]; };
+    Pixels result;
+    for (int i = 0; i < count; ++i) {
+        const int centre = extend ? 2 * i : 2 * i + 1;
+        rgba8 before = at(centre - 1);
+        rgba8 after = at(centre + 1);
+        if (edges == Edges::Transparent) {
+            before.opacity = i == 0 ? 0 : before.opacity;
+            after.opacity = i == count - 1 ? 0 : after.opacity;
+        }
+        rgba8& pixel = result.emplace_back();
+        for (const auto channel : {&rgba8::red, &rgba8::green, &rgba8::blue, &rgba8::opacity}) {
+            pixel.*channel = (before.*channel + 2 * at(centre).*channel + after.*channel) / 4;
+        }
+    }
+    return result;
+}
+
+Picture transposed(const Picture& picture) {
+    Picture result(picture.front().size());
+    for (const Pixels& line : picture) {
+        for (std::size_t x = 0; x < line.size(); ++x) {
+            result[x].push_back(line[x]);
+        }
+    }
+    return result;
+}
+
+// Runs of every short length, in colours that differ in all channels.
+Picture randomPicture(int width, int height) {
+    std::mt19937 random(width);
+    Picture picture(height, Pixels(width));
+    rgba8 colour;
+    for (Pixels& line : picture) {
+        for (rgba8& pixel : line) {
+            pixel = colour = random() % 3 == 0 ? rgba8::fromWord(random()) : colour;
+        }
+    }
+    return picture;
+}
+
+Pixels withOpacities(std::initializer_list<std::uint8_t> opacities) {
+    Pixels line;
+    for (const std::uint8_t opacity : opacities) {
+        line.push_back({.opacity = opacity});
+    }
+    return line;
+}
+
+TEST_F(Filter, LinesAreWeightedOneTwoOne) {
+    const auto column = [](std::initializer_list<std::uint8_t> opacities) {
+        return transposed({withOpacities(opacities)});
+    };
+    const Picture ramp = column({4, 40, 80, 120});
+    EXPECT_EQ(filtered(ramp, {}), column({41, 110}));
+    EXPECT_EQ(filtered(ramp, {.extend = true}), column({13, 80}));
+    EXPECT_EQ(filtered(ramp, {.edges = Edges::Transparent}), column({40, 80}));
+    EXPECT_EQ(filtered(ramp, {.extend = true, .edges = Edges::Transparent}), column({12, 50}));
+}
+
+TEST_F(Filter, TheVerticalPassEqualsThePlainFilterOnEveryColumn) {
+    for (const bool extend : {false, true}) {
+        for (const Edges edges : {Edges::AsTheyAre, Edges::Transparent}) {
+            for (int height = extend ? 2 : 3; height <= 8; ++height) {
+                const Picture picture = randomPicture(40, height);
+                Picture columns = transposed(picture);
+                for (Pixels& column : columns) {
+                    column = plainlyHalved(column, extend, edges);
+                }
+                EXPECT_EQ(filtered(picture, {.extend = extend, .edges = edges}),
+                          transposed(columns))
+                    << height << " lines";
+            }
+        }
+    }
+}
+
+TEST_F(Filter, TheHorizontalPassEqualsThePlainFilterInBothForms) {
+    constexpr std::int16_t AlwaysRuns = 0;
+    constexpr std::int16_t AlwaysPixels = 1000;
+    const auto check = [&](int width, const Settings& settings) {
+        const Picture picture = randomPicture(width, 30);
+        Picture expected = picture;
+        for (Pixels& line : expected) {
+            for (int i = 0; i < settings.horizontal; ++i) {
+                line = plainlyHalved(line, false, settings.edges);
+            }
+        }
+        EXPECT_EQ(filtered(picture, settings), expected) << width << " pixels";
+    };
+    for (std::int16_t times = 1; times <= 3; ++times) {
+        for (int width = 1 << times; width <= 24; ++width) {
+            check(width, {.horizontal = times, .threshold = AlwaysRuns, .extend = true});
+            check(width, {.horizontal = times, .threshold = AlwaysPixels});
+            check(width,
+                  {.horizontal = times, .threshold = AlwaysPixels, .edges = Edges::Transparent});
+            check(width << times,
+                  {.horizontal = times, .threshold = AlwaysRuns, .edges = Edges::Transparent});
+        }
+    }
+}
+
+// The one place where the two forms differ shows which of them the threshold has chosen.
+TEST_F(Filter, ATransparentEdgeOfAnOddLineIsRoundedTwiceInRunForm) {
+    const auto halved = [&](const Pixels& line, std::int16_t threshold) {
+        return filtered({line},
+                        {.horizontal = 1, .threshold = threshold, .edges = Edges::Transparent})
+            .front();
+    };
+    const Pixels line = withOpacities({8, 8, 8, 8, 8, 8, 3}); // 7 pixels / 2 runs = 3
+    EXPECT_EQ(halved(line, 3), withOpacities({6, 8, 6}));
+    EXPECT_EQ(halved(line, 2), withOpacities({6, 8, 5}));
+    EXPECT_EQ(halved(withOpacities({8, 8, 8, 8, 8, 8, 8}), 0), withOpacities({6, 8, 6}));
+    EXPECT_EQ(halved(withOpacities({0, 0, 3}), 0), withOpacities({0}));
+}
+
+TEST(MergeV, SkipsEmptyRunsAndFailsOnALineThatEndsEarly) {
+    const Runs whole = {{Blue, 0}, {Red, 4}};
+    Runs output(4);
+    EXPECT_THAT(mergeV(4, whole, whole, whole, output),
+                testing::Optional(testing::ElementsAre(sbrun{Red, 4})));
+    EXPECT_FALSE(mergeV(4, whole, Runs{{Red, 3}, {Red, 0}}, whole, output));
+}
+
+} // namespace
+} // namespace meldar

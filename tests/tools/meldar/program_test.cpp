@@ -1,0 +1,171 @@
+// meldar as a program: its command line, its files and its exit codes.
+#include <set>
+
+#include "tests/support/pc.h"
+#include "tests/tools/image/image_test.h"
+#include "tools/lib/image/image_io.h"
+
+namespace {
+
+using namespace image_fixtures;
+using testing::ElementsAre;
+
+constexpr std::string_view Usage = "Usage:   meldar [options] inImgFile outImgFile\n"
+                                   "options: [-e] [-f] [-H hfac] [-V vfac] [-t thrs] [-T title]\n";
+
+ImageFile plain(int width, int height) {
+    return ImageFile(11, width, height)
+        .runs(Runs(height, {Red, static_cast<std::uint16_t>(width)}));
+}
+
+class Program : public ImageTest {
+protected:
+    testing_support::ShellResult shell(const std::string& line) const {
+        return testing_support::shell(folder.path(), line);
+    }
+
+    void expectEnd(const std::string& arguments, int exitCode, const std::string& messages) const {
+        const auto result = shell("meldar " + arguments);
+        EXPECT_EQ(result.exitCode, exitCode) << arguments;
+        EXPECT_EQ(result.errors, messages) << arguments;
+    }
+
+    void expectSuccess(const std::string& arguments) const { expectEnd(arguments, 0, ""); }
+
+    std::set<std::string> files() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            names.insert(entry.path().filename());
+        }
+        return names;
+    }
+};
+
+TEST_F(Program, HalvesAsOftenAsAskedAndLeavesNoTemporaries) {
+    struct Case {
+        std::string arguments;
+        int width, height;
+    };
+    put(plain(20, 25));
+    testing_support::writeHostFile(folder / "options", "-H 1 # both ways\n-V 1");
+    for (const Case& c : std::vector<Case>{{"-V 1 in.6rn out.6rn", 20, 12},
+                                           {"in.6rn -e out.6rn -Vx 2", 20, 7},
+                                           {"-H 3 in.6rn out.6rn", 2, 25},
+                                           {"-V 65539 -H 2nd -t 99 in.6rn out.6rn", 5, 3},
+                                           {"-@ options in.6rn out.6rn", 10, 12}}) {
+        expectSuccess(c.arguments);
+        const base::Bytes bytes = written();
+        const ImageFile expected =
+            plain(c.width, c.height)
+                .textAt(LabelOffset, "Tessarine V3.21 -- meldar output")
+                .textAt(DateOffset, base::ByteReader(bytes).seek(DateOffset).text(26));
+        EXPECT_EQ(bytes, expected.bytes()) << c.arguments;
+        EXPECT_THAT(files(), ElementsAre("in.6rn", "options", "out.6rn"));
+    }
+}
+
+TEST_F(Program, TheOptionsReachTheOutput) {
+    put(plain(2, 1));
+    expectSuccess("-f -H 1 -T " + std::string(200, 't') + " in.6rn out.6rn");
+    const auto image = tools::openImageFile(output);
+    EXPECT_EQ(image->title, std::string(127, 't'));
+    EXPECT_THAT(image->date, testing::MatchesRegex("[A-Z].. .. ..:..:.. ...."));
+    Pixels line(1);
+    ASSERT_TRUE(image->fstrm2rgba8(line));
+    EXPECT_THAT(line, ElementsAre(rgba8{250, 1, 2, 127}));
+}
+
+TEST_F(Program, WithoutHalvingsCopiesAnyFile) {
+    put(base::Bytes{1, 2, 3});
+    expectSuccess("-V l -e in.6rn out.6rn");
+    EXPECT_THAT(written(), ElementsAre(1, 2, 3));
+    expectEnd("missing out.6rn", 10, "copyFile: Cannot open 'missing'\n");
+}
+
+TEST_F(Program, AWrongCommandLineGivesTheUsageAndWritesNothing) {
+    put(plain(7, 8));
+    const std::string negative = "meldar: hfac and vfac cannot be negative\n";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"in.6rn", ""},
+        {"in.6rn b c", ""},
+        {"-x in.6rn b", "meldar: '-x' unknown option\n"},
+        {"in.6rn b -H", "meldar: '-H' more values expected\n"},
+        {"--help", "meldar\n\tTessarine V3.21 M5\n\n"},
+        {"-V -1 in.6rn b", negative},
+        {"-V 1 -H -1 in.6rn b", negative},
+    };
+    for (const auto& [arguments, message] : cases) {
+        expectEnd(arguments, 90, message + std::string(Usage));
+    }
+    expectEnd("-V 1 -H 3 in.6rn b", 90, "meldar: a width of 7 cannot be halved 3 times\n");
+    expectEnd("-H 32 in.6rn b", 90, "meldar: a width of 7 cannot be halved 32 times\n");
+    EXPECT_THAT(files(), ElementsAre("in.6rn"));
+}
+
+TEST_F(Program, EachFailureHasItsMessageAndCode) {
+    const std::string shortRead = "QMXfstrm2sbrun: Error in file read\n";
+    put(plain(4, 8));
+    put(plain(4, 2), "two");
+    put(sample(22).padTo(2000), "mip");
+    put(ImageFile(11, 4, 6).runs({{Red, 4}}), "short");
+    put(ImageFile(22, 1, 1).mipTable(-1, {}), "nolevel");
+    expectEnd("-V 1 missing b", 10, "QMXopenImage: Error opening 'missing'\n");
+    expectEnd("-V 1 in.6rn no/b", 11, "creatQMXImage: Error opening 'no/b'\n");
+    expectEnd("-V 1 nolevel b", 13, "QMXprepReadImage: Illegal level selection (0)\n");
+    expectEnd("-V 1 two b", 13, shortRead + "meldar: Error at scanline -1\n");
+    expectEnd("-V 1 mip b", 13, "meldar: Error at scanline -1\n");
+    expectEnd("-H 1 short b", 13, shortRead + "meldar: Error at scanline 4\n");
+    std::filesystem::create_directory(folder / "TMP1.6rn");
+    expectEnd("-V 2 in.6rn b", 17, "meldar: rename failed\n");
+}
+
+TEST_F(Program, AFullDiskIsAFailureEvenInTheLastBuffer) {
+    put(plain(4, 8));
+    // The limit counts blocks of 512 bytes.
+    const auto withRoomFor = [&](const std::string& blocks) {
+        return shell("trap '' XFSZ; ulimit -f " + blocks + "; meldar -V 1 in.6rn out.6rn");
+    };
+    const auto inHeader = withRoomFor("1");
+    EXPECT_EQ(inHeader.exitCode, 14);
+    EXPECT_EQ(inHeader.errors, "QMXputHeader: Error writing header\n");
+    const auto inLines = withRoomFor("2");
+    EXPECT_EQ(inLines.exitCode, 1);
+    EXPECT_EQ(inLines.errors, "fileFlush: write error (24 bytes)\n");
+}
+
+TEST_F(Program, TheWidestLineIsTheOneThatFitsABlock) {
+    put(plain(10'916, 4));
+    expectSuccess("-V 1 -H 1 in.6rn out.6rn");
+    put(plain(10'917, 4));
+    expectEnd("-V 1 in.6rn out.6rn", 1,
+              "getLBytes: 65502 byte buffer exceeds 65500 byte maximum!\n");
+}
+
+TEST_F(Program, NeverDestroysAFileThatItWasGiven) {
+    const ImageFile image = plain(8, 8);
+    put(image);
+    std::filesystem::create_symlink("in.6rn", folder / "link");
+    expectEnd("-V 1 in.6rn link", 11, "meldar: 'link' is both input and output\n");
+    expectEnd("-V 2 in.6rn ./TMP1.6rn", 11, "meldar: './TMP1.6rn' is needed as a temporary file\n");
+    EXPECT_EQ(testing_support::readHostFile(folder / "in.6rn"), image.bytes());
+
+    put(image, "TMP2.6rn");
+    expectEnd("-V 1 -H 1 TMP2.6rn b", 11, "meldar: 'TMP2.6rn' is needed as a temporary file\n");
+    expectSuccess("-H 2 TMP2.6rn TMP1.6rn");
+    EXPECT_EQ(testing_support::readHostFile(folder / "TMP2.6rn"), image.bytes());
+    EXPECT_THAT(files(), ElementsAre("TMP1.6rn", "TMP2.6rn", "in.6rn", "link"));
+}
+
+TEST(ProgramInTheSuite, TakesDosPaths) {
+    testing_support::Pc pc;
+    dos::writeFile(R"(D:\AR\BIG.6RN)", plain(8, 8).bytes());
+    dos::enterDirectory(R"(E:\WK)");
+    EXPECT_EQ(pc.run("meldar", R"(-H 1 -V 1 d:\ar\big.6rn d:\ar\tmp1.6rn)"), 0);
+    EXPECT_EQ(tools::ImageReader(R"(D:\AR\TMP1.6RN)").height(), 4);
+    EXPECT_TRUE(dos::find("tmp?.6rn").empty());
+
+    EXPECT_EQ(pc.run("meldar", R"(-H 1 -V 1 d:\ar\big.6rn e:tmp1.6rn)"), 11);
+    EXPECT_TRUE(pc.shows("meldar: 'e:tmp1.6rn' is needed as a temporary file"));
+}
+
+} // namespace
