@@ -65,6 +65,9 @@ NameParts splitName(std::string_view name);
 
 bool hasWildcards(std::string_view path);
 
+// Stem and extension match apart: ? is any character or none at the end, * is the rest.
+bool matches(std::string_view name, std::string_view pattern);
+
 struct Entry {
     std::string name; // in capitals, without the directory
     bool isDirectory = false;
@@ -75,7 +78,6 @@ struct Entry {
 enum class Search : std::uint8_t { Files, FilesAndDirectories };
 
 // The entries that match the last name of `pattern`, sorted; none when its directory is missing.
-// Stem and extension match apart: ? is any character or none at the end, * is the rest.
 std::vector<Entry> find(std::string_view pattern, Search search = Search::Files);
 
 // Nothing when there is no such drive.

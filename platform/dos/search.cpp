@@ -17,16 +17,11 @@ bool partMatches(std::string_view part, std::string_view pattern) {
         if (pattern[i] == '*') {
             return true;
         }
-        if (pattern[i] != '?' && (i >= part.size() || part[i] != base::toUpper(pattern[i]))) {
+        if (pattern[i] != '?' && (i >= part.size() || base::toUpper(part[i]) != base::toUpper(pattern[i]))) {
             return false;
         }
     }
     return part.size() <= pattern.size();
-}
-
-bool matches(std::string_view name, std::string_view pattern) {
-    return partMatches(splitName(name).stem, splitName(pattern).stem) &&
-           partMatches(splitName(name).extension, splitName(pattern).extension);
 }
 
 // The host paths that are worth a look: one without wildcards, else the whole directory.
@@ -42,6 +37,11 @@ std::vector<fs::path> candidates(std::string_view pattern) try {
 }
 
 } // namespace
+
+bool matches(std::string_view name, std::string_view pattern) {
+    return partMatches(splitName(name).stem, splitName(pattern).stem) &&
+           partMatches(splitName(name).extension, splitName(pattern).extension);
+}
 
 bool hasWildcards(std::string_view path) {
     return path.find_first_of("*?") != std::string_view::npos;

@@ -84,6 +84,11 @@ public:
     bool keyWaiting() const { return keys_.size() != 0; }
     Place latestPlace() const { return latestPlace_; }
 
+    // The code that pollKey would give, left where it is.
+    std::optional<char> peekKey() const {
+        return keyWaiting() ? std::optional(keys_.front()) : std::nullopt;
+    }
+
     // The next code of the keyboard. Without one it sleeps briefly and gives nothing.
     std::optional<char> pollKey();
 

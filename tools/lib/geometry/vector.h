@@ -23,6 +23,10 @@ constexpr Vector vSub(Vector a, Vector b) { return {a.x - b.x, a.y - b.y, a.z - 
 
 constexpr Vector vScale(Vector a, double s) { return toVector(a.x * s, a.y * s, a.z * s); }
 
+constexpr Vector operator+(Vector a, Vector b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+constexpr Vector operator-(Vector a, Vector b) { return vSub(a, b); }
+constexpr Vector operator*(Vector a, double s) { return vScale(a, s); }
+
 constexpr Vector vCross(Vector a, Vector b) {
     return toVector(double{a.y} * b.z - double{a.z} * b.y, double{a.z} * b.x - double{a.x} * b.z,
                     double{a.x} * b.y - double{a.y} * b.x);

@@ -1,0 +1,101 @@
+#include "samples/shapes.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace samples {
+namespace {
+
+using standins::Corner;
+using standins::Face;
+using standins::unit;
+using std::numbers::pi;
+
+// Directions are found by looking this far to either side of a point.
+constexpr double Nudge = 1e-3;
+
+Corner cornerAt(double u, double v, const SurfacePoint& pointAt) {
+    // At a pole u leads nowhere, so the normal is taken just beside it.
+    const double inner = std::clamp(v, Nudge, 1 - Nudge);
+    const Vector alongU = pointAt(u + Nudge, inner) - pointAt(u - Nudge, inner);
+    const Vector alongV = pointAt(u, inner + Nudge) - pointAt(u, inner - Nudge);
+    return {.position = pointAt(u, v),
+            .normal = unit(vCross(alongU, alongV)),
+            .place = {static_cast<float>(u), static_cast<float>(v)}};
+}
+
+} // namespace
+
+Shape surface(int columns, int rows, const Shader& shader, const SurfacePoint& pointAt) {
+    const auto corner = [&](double column, double row) {
+        return cornerAt(column / columns, row / rows, pointAt);
+    };
+    Shape shape;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            shape.push_back(
+                {shader, {corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)}});
+        }
+    }
+    return shape;
+}
+
+Vector aroundY(double radius, double y, double turns) {
+    const double angle = 2 * pi * turns;
+    return tools::toVector(-radius * std::sin(angle), y, radius * std::cos(angle));
+}
+
+Shape sphere(double radius, const Shader& shader, int columns) {
+    return surface(columns, columns / 2, shader, [radius](double u, double v) {
+        return aroundY(radius * std::sin(pi * v), radius * std::cos(pi * v), u);
+    });
+}
+
+Shape ring(double innerRadius, double outerRadius, const Shader& shader) {
+    return surface(96, 1, shader, [=](double u, double v) {
+        return aroundY(std::lerp(innerRadius, outerRadius, v), 0, u);
+    });
+}
+
+Shape tube(double radius, int sections, const Shader& shader,
+           const std::function<Vector(double)>& curve) {
+    return surface(sections, 24, shader, [&](double u, double v) {
+        const Vector ahead = unit(curve(u + Nudge) - curve(u - Nudge));
+        const Vector aside = unit(vCross(ahead, {0, 0, 1}));
+        const Vector onCircle = aroundY(radius, 0, v);
+        return curve(u) + aside * onCircle.x + vCross(ahead, aside) * onCircle.z;
+    });
+}
+
+Shape box(Vector size, const Shader& shader) {
+    const std::array<Vector, 3> half{{{size.x / 2, 0, 0}, {0, size.y / 2, 0}, {0, 0, size.z / 2}}};
+    Shape shape;
+    for (std::size_t axis = 0; axis < half.size(); ++axis) {
+        const Vector a = half[(axis + 1) % 3];
+        const Vector b = half[(axis + 2) % 3];
+        for (const Vector middle : {half[axis], half[axis] * -1}) {
+            shape.push_back(
+                {shader, {{middle - a - b}, {middle + a - b}, {middle + a + b}, {middle - a + b}}});
+        }
+    }
+    return shape;
+}
+
+Shape moved(Shape shape, Vector distance) {
+    for (Face& face : shape) {
+        for (Corner& corner : face.corners) {
+            corner.position = corner.position + distance;
+        }
+    }
+    return shape;
+}
+
+Shape joined(std::initializer_list<Shape> shapes) {
+    Shape all;
+    for (const Shape& shape : shapes) {
+        all.insert(all.end(), shape.begin(), shape.end());
+    }
+    return all;
+}
+
+} // namespace samples
