@@ -49,14 +49,21 @@ fs::path installationHome() {
 
 void install(const fs::path& templateFolder, const fs::path& home) {
     fs::create_directories(home);
-    const bool isNew = fs::is_empty(home);
+    const fs::path unfinished = home / ".unfinished"; // lets the next start complete the folder
+    const bool isNew = fs::is_empty(home) || fs::exists(unfinished);
+    if (isNew) {
+        fs::create_directory(unfinished);
+    }
     for (const fs::directory_entry& entry : fs::directory_iterator(templateFolder)) {
         const fs::path target = home / entry.path().filename();
         if (entry.is_directory()) {
             install(entry, target);
-        } else if (isProgram(entry) ? isStale(target, entry) : isNew) {
+        } else if (isProgram(entry) ? isStale(target, entry) : isNew && !fs::exists(target)) {
             copyInto(target, entry);
         }
+    }
+    if (isNew) {
+        fs::remove(unfinished);
     }
 }
 
