@@ -1,0 +1,13 @@
+// The "CONVERT 6RN/TGA FILES" dialog.
+#pragma once
+
+#include <string_view>
+
+#include "frontend/common/workstation.h"
+
+namespace ferrow {
+
+void ConvertImagesDialog(frontend::Workstation& station, std::string_view inDir,
+                         std::string_view outDir);
+
+} // namespace ferrow

@@ -1,0 +1,11 @@
+// The "MORE MISCELLANEOUS OPTIONS" menu: the operations on sets of files.
+#pragma once
+
+#include "frontend/common/workstation.h"
+
+namespace ferrow {
+
+// With the prompt flag, the operations ask before every file. Its changes end with the menu.
+void MoreOptionsLoop(frontend::Workstation& station, bool promptFlag);
+
+} // namespace ferrow
