@@ -33,6 +33,7 @@ public:
     void close();
 
     int descriptor() const { return descriptor_.number(); }
+    bool isConsole() const { return device_ == Device::Console; }
     struct stat status() const;
 
 private:

@@ -111,15 +111,16 @@ Child::Child(const Launch& launch, File* output, Rank rank)
     Pipe console = makePipe();
     Pipe failures = makePipe();
     const int screen = console.writeEnd.number();
-    if (output != nullptr) {
+    const bool redirected = output != nullptr && !output->channel().isConsole();
+    if (redirected) {
         output->flush();
     }
     machine::current().console = inodeOf(console.readEnd);
 
     process_ = fork();
     if (process_ == 0) {
-        becomeChild(launch, rank, output != nullptr ? output->channel().descriptor() : screen,
-                    screen, failures.writeEnd.number());
+        becomeChild(launch, rank, redirected ? output->channel().descriptor() : screen, screen,
+                    failures.writeEnd.number());
     }
     int error = process_ < 0 ? ENOMEM : 0;
     console_ = std::move(console.readEnd);

@@ -46,7 +46,7 @@ void Screen::readCaptions(int slotRow, std::vector<Caption>& captions) const {
         if (ink && continuing && captions.back().colour == *ink && captions.back().y == y) {
             captions.back().text += blanks + note.character;
         } else if (ink) {
-            captions.push_back({x, y, *ink, {note.character}});
+            captions.push_back({x, y, *ink, {note.character}, note.font});
         }
         continuing = ink.has_value();
         blanks.clear();

@@ -56,6 +56,7 @@ struct Caption {
     int y = 0;
     std::uint8_t colour = 0;
     std::string text;
+    Font font = Font::Rom8;
 };
 
 // The sixteen named colours, a 6 x 6 x 6 cube (red fastest) and 24 greys that end in white.
