@@ -1,0 +1,27 @@
+// command.com: with /c it carries out one line, and without it is a prompt.
+#include "platform/base/text.h"
+#include "platform/dos/program.h"
+#include "standins/command/interpreter.h"
+
+int main(int argc, char** argv) {
+    return dos::programMain(argc, argv, [](const dos::Arguments& arguments) {
+        if (!dos::hasMachine()) {
+            dos::printError("The command processor is started by talo: talo command\n");
+            return 1;
+        }
+        dos::setBreakMode(dos::BreakMode::Unwind);
+        dos::unwindOnShutdown();
+
+        command::Interpreter interpreter;
+        if (arguments.empty()) {
+            interpreter.converse();
+            return 0;
+        }
+        if (!base::equalIgnoringCase(arguments.front().substr(0, 2), "/c")) {
+            dos::print("Usage: command [/c LINE]\r\n");
+            return 1;
+        }
+        const std::string tail = dos::commandTail();
+        return interpreter.runLine(tail.substr(tail.find('/') + 2));
+    });
+}
