@@ -10,6 +10,8 @@ namespace {
 void WriteAll(const Template& target) {
     // In this order, since a later topic may build on the files of an earlier one.
     WriteSettings(target);
+    WritePictures(target);
+    WriteTextures(target);
 }
 
 int Run(const dos::Arguments& arguments) {

@@ -6,18 +6,18 @@
 namespace samples {
 
 // Of radius 2600, with translucent rings out to 5400 in the plane y = 0: tilt it.
-Shape ringedPlanet();
+Shape RingedPlanet();
 
 // A golden trefoil of radius 3000 that faces the default camera.
-Shape goldenKnot();
+Shape GoldenKnot();
 
 // 4400 tall, with its nose up the y axis.
-Shape rocket();
+Shape Rocket();
 
 // 24000 wide and deep, with its top in the plane y = 0.
-Shape chequeredFloor();
+Shape ChequeredFloor();
 
 // What lights a model that has no lights of its own.
-std::vector<standins::Light> defaultLights();
+std::vector<standins::Light> DefaultLights();
 
 } // namespace samples

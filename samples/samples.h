@@ -8,4 +8,10 @@ namespace samples {
 // usrfl.oku, defaults.oku and tess.env.
 void WriteSettings(const Template& target);
 
+// default.lit, dusk.6rn, knot.tga and planet.pcx.
+void WritePictures(const Template& target);
+
+// txtrball._pl, and the diskette in drive A.
+void WriteTextures(const Template& target);
+
 } // namespace samples

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/lib/geometry/matrix.h"
+
 namespace samples {
 namespace {
 
@@ -14,7 +16,7 @@ using std::numbers::pi;
 // Directions are found by looking this far to either side of a point.
 constexpr double Nudge = 1e-3;
 
-Corner cornerAt(double u, double v, const SurfacePoint& pointAt) {
+Corner CornerAt(double u, double v, const SurfacePoint& pointAt) {
     // At a pole u leads nowhere, so the normal is taken just beside it.
     const double inner = std::clamp(v, Nudge, 1 - Nudge);
     const Vector alongU = pointAt(u + Nudge, inner) - pointAt(u - Nudge, inner);
@@ -26,9 +28,9 @@ Corner cornerAt(double u, double v, const SurfacePoint& pointAt) {
 
 } // namespace
 
-Shape surface(int columns, int rows, const Shader& shader, const SurfacePoint& pointAt) {
+Shape Surface(int columns, int rows, const Shader& shader, const SurfacePoint& pointAt) {
     const auto corner = [&](double column, double row) {
-        return cornerAt(column / columns, row / rows, pointAt);
+        return CornerAt(column / columns, row / rows, pointAt);
     };
     Shape shape;
     for (int y = 0; y < rows; ++y) {
@@ -40,34 +42,34 @@ Shape surface(int columns, int rows, const Shader& shader, const SurfacePoint& p
     return shape;
 }
 
-Vector aroundY(double radius, double y, double turns) {
+Vector AroundY(double radius, double y, double turns) {
     const double angle = 2 * pi * turns;
     return tools::toVector(-radius * std::sin(angle), y, radius * std::cos(angle));
 }
 
-Shape sphere(double radius, const Shader& shader, int columns) {
-    return surface(columns, columns / 2, shader, [radius](double u, double v) {
-        return aroundY(radius * std::sin(pi * v), radius * std::cos(pi * v), u);
+Shape Sphere(double radius, const Shader& shader, int columns) {
+    return Surface(columns, columns / 2, shader, [radius](double u, double v) {
+        return AroundY(radius * std::sin(pi * v), radius * std::cos(pi * v), u);
     });
 }
 
-Shape ring(double innerRadius, double outerRadius, const Shader& shader) {
-    return surface(96, 1, shader, [=](double u, double v) {
-        return aroundY(std::lerp(innerRadius, outerRadius, v), 0, u);
+Shape Ring(double innerRadius, double outerRadius, const Shader& shader) {
+    return Surface(96, 1, shader, [=](double u, double v) {
+        return AroundY(std::lerp(innerRadius, outerRadius, v), 0, u);
     });
 }
 
-Shape tube(double radius, int sections, const Shader& shader,
+Shape Tube(double radius, int sections, const Shader& shader,
            const std::function<Vector(double)>& curve) {
-    return surface(sections, 24, shader, [&](double u, double v) {
+    return Surface(sections, 24, shader, [&](double u, double v) {
         const Vector ahead = unit(curve(u + Nudge) - curve(u - Nudge));
         const Vector aside = unit(vCross(ahead, {0, 0, 1}));
-        const Vector onCircle = aroundY(radius, 0, v);
+        const Vector onCircle = AroundY(radius, 0, v);
         return curve(u) + aside * onCircle.x + vCross(ahead, aside) * onCircle.z;
     });
 }
 
-Shape box(Vector size, const Shader& shader) {
+Shape Box(Vector size, const Shader& shader) {
     const std::array<Vector, 3> half{{{size.x / 2, 0, 0}, {0, size.y / 2, 0}, {0, 0, size.z / 2}}};
     Shape shape;
     for (std::size_t axis = 0; axis < half.size(); ++axis) {
@@ -81,7 +83,7 @@ Shape box(Vector size, const Shader& shader) {
     return shape;
 }
 
-Shape moved(Shape shape, Vector distance) {
+Shape Moved(Shape shape, Vector distance) {
     for (Face& face : shape) {
         for (Corner& corner : face.corners) {
             corner.position = corner.position + distance;
@@ -90,7 +92,22 @@ Shape moved(Shape shape, Vector distance) {
     return shape;
 }
 
-Shape joined(std::initializer_list<Shape> shapes) {
+Shape Turned(Shape shape, float degreesAboutX, float degreesAboutZ) {
+    tools::Matrix m = tools::Identity;
+    tools::catXRotate(m, degreesAboutX);
+    tools::catZRotate(m, degreesAboutZ);
+    const auto axis = [&](std::size_t row) { return Vector{m[row][0], m[row][1], m[row][2]}; };
+    const auto turned = [&](Vector v) { return axis(0) * v.x + axis(1) * v.y + axis(2) * v.z; };
+    for (Face& face : shape) {
+        for (Corner& corner : face.corners) {
+            corner.position = turned(corner.position);
+            corner.normal = turned(corner.normal);
+        }
+    }
+    return shape;
+}
+
+Shape Joined(std::initializer_list<Shape> shapes) {
     Shape all;
     for (const Shape& shape : shapes) {
         all.insert(all.end(), shape.begin(), shape.end());

@@ -18,23 +18,24 @@ using Shape = std::vector<standins::Face>;
 // A smooth surface of columns x rows faces. The function gives its point for u and v of 0..1,
 // which are also the place on a texture map.
 using SurfacePoint = std::function<Vector(double u, double v)>;
-Shape surface(int columns, int rows, const Shader& shader, const SurfacePoint& pointAt);
+Shape Surface(int columns, int rows, const Shader& shader, const SurfacePoint& pointAt);
 
 // The point on a circle round the y axis, after that share of a turn from its far side.
-Vector aroundY(double radius, double y, double turns);
+Vector AroundY(double radius, double y, double turns);
 
-Shape sphere(double radius, const Shader& shader, int columns = 64);
+Shape Sphere(double radius, const Shader& shader, int columns = 64);
 
 // Flat in the plane y = 0.
-Shape ring(double innerRadius, double outerRadius, const Shader& shader);
+Shape Ring(double innerRadius, double outerRadius, const Shader& shader);
 
 // A round tube along a closed curve, which is given for 0..1 and must nowhere run along z.
-Shape tube(double radius, int sections, const Shader& shader,
+Shape Tube(double radius, int sections, const Shader& shader,
            const std::function<Vector(double)>& curve);
 
-Shape box(Vector size, const Shader& shader);
+Shape Box(Vector size, const Shader& shader);
 
-Shape moved(Shape shape, Vector distance);
-Shape joined(std::initializer_list<Shape> shapes);
+Shape Moved(Shape shape, Vector distance);
+Shape Turned(Shape shape, float degreesAboutX, float degreesAboutZ); // in this order
+Shape Joined(std::initializer_list<Shape> shapes);
 
 } // namespace samples

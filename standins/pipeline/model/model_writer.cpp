@@ -25,8 +25,8 @@ using Elements = std::array<float, LitVertex>;
 Elements elementsOf(const Corner& corner) {
     const auto& [p, n, place, lighting] = corner;
     const auto& [d, h] = lighting;
-    return {p.x, p.y, n.x, n.y, p.z, n.z, place.u, place.v,
-            d.red, d.green, d.blue, h.red, h.green, h.blue};
+    return {p.x,     p.y,   n.x,     n.y,    p.z,   n.z,     place.u,
+            place.v, d.red, d.green, d.blue, h.red, h.green, h.blue};
 }
 
 tools::Packet listPacket(const std::vector<Elements>& vertices, ListKind kind) {
@@ -118,7 +118,8 @@ void appendModel(Packets& packets, const Model& model, ListKind kind) {
 
 tools::Camera cameraFor(const View& view) {
     tools::Camera camera = tools::getDefaultCamera();
-    camera.projType = view.perspective ? tools::Projection::Perspective : tools::Projection::Parallel;
+    camera.projType =
+        view.perspective ? tools::Projection::Perspective : tools::Projection::Parallel;
     camera.eye = {};
     camera.aovDist = view.aovDist;
     camera.ppSize = view.ppSize;

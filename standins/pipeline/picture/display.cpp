@@ -10,8 +10,6 @@
 namespace standins {
 namespace {
 
-constexpr std::size_t NamedColours = 16;
-
 // A picture of the screen's size was made for it. Any other is taken to have square pixels, which
 // not every mode has: the monitor is 4 : 3 in all of them.
 Size fit(Size picture, Size screen) {
@@ -41,13 +39,6 @@ std::vector<Tint> layOut(Picture& picture, Size screen) {
     return pixels;
 }
 
-base::Palette paletteFor(std::span<const Tint> pixels) {
-    base::Palette palette = machine::defaultPalette();
-    const std::span free = std::span(palette).subspan(NamedColours).first(255 - NamedColours);
-    std::ranges::copy(chooseColours(pixels, free.size()), free.begin());
-    return palette;
-}
-
 } // namespace
 
 machine::Screen* findGraphicsScreen() {
@@ -64,9 +55,9 @@ machine::Screen& graphicsScreen() {
 }
 
 void setDisplayMode(int number) {
-    constexpr std::array DisplayTypes{kit::gxVga640x480x16,   kit::gxVga640x480x16,
-                                      kit::gxVga320x200x256,  kit::gxVesa640x480x256,
-                                      kit::gxEga640x350x16,   kit::gxVesa1024x768x256};
+    constexpr std::array DisplayTypes{kit::gxVga640x480x16,  kit::gxVga640x480x16,
+                                      kit::gxVga320x200x256, kit::gxVesa640x480x256,
+                                      kit::gxEga640x350x16,  kit::gxVesa1024x768x256};
     const kit::GxMode mode = number == 0 ? kit::GxMode::Text : kit::GxMode::Graphics;
     if (machine::find() == nullptr || number < 0 || number >= std::ssize(DisplayTypes) ||
         kit::gxSetChipset(kit::chipVESA) != kit::gxSuccess ||

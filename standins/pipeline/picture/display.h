@@ -19,8 +19,7 @@ void setDisplayMode(int number);
 
 void blank(machine::Screen& screen);
 
-// Over black, in the middle and as large as fits. A screen of 256 colours gets a palette made for
-// the picture, but the sixteen named colours and the white at 255 stay for prompts to be drawn in.
+// Over black, in the middle and as large as fits. A screen of 256 colours gets a palette for it.
 void show(Picture& picture, machine::Screen& screen);
 
 // The same for a file, when there is a graphics screen to show it on.

@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "platform/machine/screen.h"
+
 namespace standins {
 namespace {
 
@@ -65,10 +67,29 @@ Cluster clusterOf(std::span<ColourCount> members) {
     return cluster;
 }
 
+// Cuts the worst cluster in two at its mean, until there are enough or each has a single colour.
+std::vector<base::Rgb> chooseColours(std::span<const Tint> pixels, std::size_t count) {
+    std::vector<ColourCount> counts = countColours(pixels);
+    std::vector<Cluster> clusters{clusterOf(counts)};
+    while (clusters.size() < std::min(count, counts.size())) {
+        Cluster& worst = *std::ranges::max_element(clusters, {}, &Cluster::worstError);
+        const std::span<ColourCount> members = worst.members;
+        const auto cut = std::partition(members.begin(), members.end(), [&](ColourCount member) {
+            return member.colour.*worst.worstPrimary < worst.worstMean;
+        });
+        worst = clusterOf({members.begin(), cut});
+        clusters.push_back(clusterOf({cut, members.end()}));
+    }
+    std::vector<base::Rgb> colours(clusters.size());
+    std::ranges::transform(clusters, colours.begin(), &Cluster::mean);
+    return colours;
+}
+
 // Remembers its answers, because a picture asks for the same colours again and again.
 class NearestEntries {
 public:
-    explicit NearestEntries(std::span<const base::Rgb> palette) : palette_(palette) {}
+    explicit NearestEntries(std::span<const base::Rgb> palette)
+        : palette_(palette), known_(CellCount) {}
 
     std::uint8_t to(Tint tint) {
         const base::Rgb colour = base::toPaletteRange(tint.rgb());
@@ -81,7 +102,7 @@ public:
 
 private:
     std::span<const base::Rgb> palette_;
-    std::vector<std::optional<std::uint8_t>> known_{CellCount};
+    std::vector<std::optional<std::uint8_t>> known_;
 };
 
 struct Neighbour {
@@ -99,22 +120,12 @@ constexpr float ErrorKept = 0.85F;
 
 } // namespace
 
-// Cuts the worst cluster in two at its mean, until there are enough or each has a single colour.
-std::vector<base::Rgb> chooseColours(std::span<const Tint> pixels, std::size_t count) {
-    std::vector<ColourCount> counts = countColours(pixels);
-    std::vector<Cluster> clusters{clusterOf(counts)};
-    while (clusters.size() < std::min(count, counts.size())) {
-        Cluster& worst = *std::ranges::max_element(clusters, {}, &Cluster::worstError);
-        const std::span<ColourCount> members = worst.members;
-        const auto cut = std::partition(members.begin(), members.end(), [&](ColourCount member) {
-            return member.colour.*worst.worstPrimary < worst.worstMean;
-        });
-        worst = clusterOf({members.begin(), cut});
-        clusters.push_back(clusterOf({cut, members.end()}));
-    }
-    std::vector<base::Rgb> colours(clusters.size());
-    std::ranges::transform(clusters, colours.begin(), &Cluster::mean);
-    return colours;
+base::Palette paletteFor(std::span<const Tint> pixels) {
+    constexpr std::size_t NamedColours = 16;
+    base::Palette palette = machine::defaultPalette();
+    const std::span free = std::span(palette).subspan(NamedColours).first(255 - NamedColours);
+    std::ranges::copy(chooseColours(pixels, free.size()), free.begin());
+    return palette;
 }
 
 std::uint8_t nearestEntry(std::span<const base::Rgb> palette, base::Rgb colour) {

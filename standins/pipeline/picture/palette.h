@@ -10,8 +10,9 @@
 
 namespace standins {
 
-// At most `count` colours, in the palette's range, that stand well for all of `pixels`.
-std::vector<base::Rgb> chooseColours(std::span<const Tint> pixels, std::size_t count);
+// A palette that suits these pixels. The sixteen named colours and the white at 255 are those of
+// the default palette, since prompts are drawn in them over the picture.
+base::Palette paletteFor(std::span<const Tint> pixels);
 
 // The first of the entries that are nearest to `colour`, all in the palette's range.
 std::uint8_t nearestEntry(std::span<const base::Rgb> palette, base::Rgb colour);

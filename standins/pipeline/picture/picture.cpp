@@ -6,7 +6,8 @@ namespace standins {
 
 void save(Picture& picture, std::string_view path, std::string_view program) {
     const Size size = picture.size();
-    tools::ImageWriter writer(path, {.program = program, .width = size.width, .height = size.height});
+    tools::ImageWriter writer(path,
+                              {.program = program, .width = size.width, .height = size.height});
     std::vector<Pixel> line(size.width);
     for (int y = 0; y < size.height; ++y) {
         picture.readLine(line);

@@ -1,8 +1,8 @@
 // barform: turns a bar description into a model.
 
+#include "platform/dos/file.h"
 #include "standins/pipeline/model/bar_description.h"
 #include "standins/pipeline/model/model_file.h"
-#include "platform/dos/file.h"
 #include "standins/pipeline/programs/standin.h"
 
 namespace standins {

@@ -7,7 +7,8 @@ namespace {
 
 int canvasr(const dos::Arguments& arguments) {
     const auto words = operands(arguments, 7);
-    const Pixel colour{byteNumber(words[1]), byteNumber(words[2]), byteNumber(words[3]), byteNumber(words[4])};
+    const Pixel colour{byteNumber(words[1]), byteNumber(words[2]), byteNumber(words[3]),
+                       byteNumber(words[4])};
     PlainPicture canvas(pictureSize(words[5], words[6]), colour);
     save(canvas, words[0], "canvasr");
     return tools::ExitCode::Success;
@@ -17,5 +18,6 @@ int canvasr(const dos::Arguments& arguments) {
 } // namespace standins
 
 int main(int argc, char** argv) {
-    return standins::standinMain(argc, argv, "canvasr", "outImgFile red green blue opacity width height", standins::canvasr);
+    return standins::standinMain(
+        argc, argv, "canvasr", "outImgFile red green blue opacity width height", standins::canvasr);
 }

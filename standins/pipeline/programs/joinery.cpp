@@ -8,7 +8,9 @@ namespace standins {
 namespace {
 
 Offset offsetOption(tools::CommandLine& line) {
-    const auto distance = [&] { return wholeNumber(line.value(), -MaxPictureSide, MaxPictureSide); };
+    const auto distance = [&] {
+        return wholeNumber(line.value(), -MaxPictureSide, MaxPictureSide);
+    };
     return {distance(), distance()};
 }
 
@@ -39,5 +41,7 @@ int joinery(const dos::Arguments& arguments) {
 } // namespace standins
 
 int main(int argc, char** argv) {
-    return standins::standinMain(argc, argv, "joinery", "[-d] [-s] [-F x y] lowerImgFile upperImgFile outImgFile", standins::joinery);
+    return standins::standinMain(argc, argv, "joinery",
+                                 "[-d] [-s] [-F x y] lowerImgFile upperImgFile outImgFile",
+                                 standins::joinery);
 }

@@ -1,7 +1,7 @@
 // lampset: turns a list of infinite (-l) and local (-L) lights into a model.
 
-#include "standins/pipeline/model/model_file.h"
 #include "platform/dos/file.h"
+#include "standins/pipeline/model/model_file.h"
 #include "standins/pipeline/programs/standin.h"
 
 namespace standins {
@@ -31,5 +31,6 @@ int lampset(const dos::Arguments& arguments) {
 } // namespace standins
 
 int main(int argc, char** argv) {
-    return standins::standinMain(argc, argv, "lampset", "[-lL x y z red green blue]... outPacFile", standins::lampset);
+    return standins::standinMain(argc, argv, "lampset", "[-lL x y z red green blue]... outPacFile",
+                                 standins::lampset);
 }

@@ -26,5 +26,6 @@ int lumora(const dos::Arguments& arguments) {
 } // namespace standins
 
 int main(int argc, char** argv) {
-    return standins::standinMain(argc, argv, "lumora", "[-P] inPacFile outPacFile", standins::lumora);
+    return standins::standinMain(argc, argv, "lumora", "[-P] inPacFile outPacFile",
+                                 standins::lumora);
 }

@@ -1,11 +1,12 @@
 // pictor: renders a shaded model as an image, and shows that unless -R is given.
 
 #include <stdexcept>
+
 #include "platform/base/text.h"
 #include "standins/pipeline/model/model_file.h"
 #include "standins/pipeline/picture/display.h"
-#include "standins/pipeline/render/rendering.h"
 #include "standins/pipeline/programs/standin.h"
+#include "standins/pipeline/render/rendering.h"
 
 namespace standins {
 namespace {
@@ -64,5 +65,8 @@ int pictor(const dos::Arguments& arguments) {
 } // namespace standins
 
 int main(int argc, char** argv) {
-    return standins::standinMain(argc, argv, "pictor", "[-d] [-Q] [-R] [-p n] [-r width height] [-f filter] inPacFile outImgFile", standins::pictor);
+    return standins::standinMain(
+        argc, argv, "pictor",
+        "[-d] [-Q] [-R] [-p n] [-r width height] [-f filter] inPacFile outImgFile",
+        standins::pictor);
 }

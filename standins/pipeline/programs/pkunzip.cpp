@@ -1,9 +1,10 @@
 // pkunzip: extracts the members of a zip archive that match a pattern.
 
 #include <stdexcept>
+
 #include "platform/dos/directory.h"
-#include "standins/pipeline/unzip/unzip.h"
 #include "standins/pipeline/programs/standin.h"
+#include "standins/pipeline/unzip/unzip.h"
 
 namespace standins {
 namespace {
@@ -27,5 +28,6 @@ int pkunzip(const dos::Arguments& arguments) {
 } // namespace standins
 
 int main(int argc, char** argv) {
-    return standins::standinMain(argc, argv, "pkunzip", "[-+] archive directory pattern", standins::pkunzip);
+    return standins::standinMain(argc, argv, "pkunzip", "[-+] archive directory pattern",
+                                 standins::pkunzip);
 }

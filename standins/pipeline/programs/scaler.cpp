@@ -28,5 +28,6 @@ int scaler(const dos::Arguments& arguments) {
 } // namespace standins
 
 int main(int argc, char** argv) {
-    return standins::standinMain(argc, argv, "scaler", "-r width height inImgFile outImgFile", standins::scaler);
+    return standins::standinMain(argc, argv, "scaler", "-r width height inImgFile outImgFile",
+                                 standins::scaler);
 }

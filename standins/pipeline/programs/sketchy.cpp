@@ -17,5 +17,6 @@ int sketchy(const dos::Arguments& arguments) {
 } // namespace standins
 
 int main(int argc, char** argv) {
-    return standins::standinMain(argc, argv, "sketchy", standins::SketchSynopsis, standins::sketchy);
+    return standins::standinMain(argc, argv, "sketchy", standins::SketchSynopsis,
+                                 standins::sketchy);
 }

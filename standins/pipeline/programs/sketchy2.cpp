@@ -26,5 +26,6 @@ int sketchy2(const dos::Arguments& arguments) {
 } // namespace standins
 
 int main(int argc, char** argv) {
-    return standins::standinMain(argc, argv, "sketchy2", standins::SketchSynopsis, standins::sketchy2);
+    return standins::standinMain(argc, argv, "sketchy2", standins::SketchSynopsis,
+                                 standins::sketchy2);
 }

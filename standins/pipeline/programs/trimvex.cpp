@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <stdexcept>
-#include "standins/pipeline/model/model_file.h"
+
 #include "standins/pipeline/model/clipping.h"
+#include "standins/pipeline/model/model_file.h"
 #include "standins/pipeline/programs/standin.h"
 
 namespace standins {
@@ -41,5 +42,7 @@ int trimvex(const dos::Arguments& arguments) {
 } // namespace standins
 
 int main(int argc, char** argv) {
-    return standins::standinMain(argc, argv, "trimvex", "[-N near] [-F far] [-s x y] inPacFile outPacFile", standins::trimvex);
+    return standins::standinMain(argc, argv, "trimvex",
+                                 "[-N near] [-F far] [-s x y] inPacFile outPacFile",
+                                 standins::trimvex);
 }

@@ -1,7 +1,7 @@
 // umbral: gives a model's shadow, to be joined to the model that receives it. This one casts none.
 
-#include "standins/pipeline/model/model_file.h"
 #include "platform/dos/file.h"
+#include "standins/pipeline/model/model_file.h"
 #include "standins/pipeline/programs/standin.h"
 
 namespace standins {

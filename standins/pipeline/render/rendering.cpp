@@ -50,7 +50,8 @@ void Rendering::readLine(std::span<Pixel> line) {
         }
     }
     const float share = 1.0F / static_cast<float>(samples_.width * samples_.height);
-    std::ranges::transform(sums, line.begin(), [share](Layer sum) { return (sum * share).pixel(); });
+    std::ranges::transform(sums, line.begin(),
+                           [share](Layer sum) { return (sum * share).pixel(); });
 }
 
 } // namespace standins
