@@ -1,6 +1,5 @@
 #include "standins/command/interpreter.h"
 
-#include <algorithm>
 #include <map>
 
 #include "platform/base/text.h"
@@ -137,8 +136,7 @@ void Interpreter::runExternal(std::string_view text, dos::File& output) {
     if (status.ending == dos::Ending::Break) {
         throw dos::Break();
     }
-    const bool crashed = status.ending != dos::Ending::Normal;
-    errorLevel_ = crashed ? std::max<int>(status.code, Failed) : status.code;
+    errorLevel_ = status.code;
 }
 
 void Interpreter::runBatch(std::string_view path, dos::File& output) {
