@@ -12,6 +12,7 @@ void WriteAll(const Template& target) {
     WriteSettings(target);
     WritePictures(target);
     WriteTextures(target);
+    WriteBarGraph(target);
 }
 
 int Run(const dos::Arguments& arguments) {

@@ -14,4 +14,7 @@ void WritePictures(const Template& target);
 // txtrball._pl, and the diskette in drive A.
 void WriteTextures(const Template& target);
 
+// sales.wk1 and sales.dt1.
+void WriteBarGraph(const Template& target);
+
 } // namespace samples

@@ -1,0 +1,23 @@
+// The files that hold the current graph until the user saves it under a name.
+#pragma once
+
+#include <string>
+
+#include "frontend/common/user_paths.h"
+
+namespace pillar {
+
+// In the work directory.
+inline const std::string BarModelFile = "noname.pl";
+inline const std::string BaseModelFile = "noname0.pl";
+inline const std::string WorkDataFile = "noname.dt1";
+
+// In the archive directory: the picture that was rendered last.
+inline const std::string ImageFile = "noname.6rn";
+
+void EraseBarWorkFiles(const frontend::PathSettings& paths);
+
+// Through the command processor, and silently. True when the copy was made.
+bool CopyFile(const frontend::PathSettings& paths, const std::string& from, const std::string& to);
+
+} // namespace pillar
