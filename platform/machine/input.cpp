@@ -1,5 +1,6 @@
 #include "platform/machine/input.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/base/keys.h"
@@ -23,15 +24,12 @@ Place placeOfCell(int column, int row) {
             (static_cast<float>(row) - 0.5F) / TextRows};
 }
 
-void Input::type(char character) {
-    keys_.push({character});
+void Input::type(std::string_view codes) {
+    keys_.push(codes);
     wake();
 }
 
-void Input::typeExtended(char key) {
-    keys_.push({Key::Extended, Key::scanCode(key)});
-    wake();
-}
+void Input::typeExtended(char key) { type(std::string{Key::Extended, Key::scanCode(key)}); }
 
 void Input::moveMouse(Place place) {
     latestPlace_ = place;
@@ -40,7 +38,7 @@ void Input::moveMouse(Place place) {
 
 void Input::setButtons(Buttons buttons) {
     if (latestButtons_.exchange(buttons) != buttons) {
-        clicks_.push({{latestPlace_, buttons}});
+        clicks_.push(std::array{MouseState{latestPlace_, buttons}});
         wake();
     }
 }

@@ -5,8 +5,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "platform/machine/signal.h"
 
@@ -18,7 +19,7 @@ public:
     std::uint32_t size() const { return size_; }
 
     // The reader sees all of the items or none. When they do not fit, they are lost.
-    void push(std::initializer_list<Item> items) {
+    void push(std::span<const Item> items) {
         if (size_ + items.size() > Capacity) {
             return;
         }
@@ -65,7 +66,8 @@ class Input {
 public:
     // --- The host's side
 
-    void type(char character);
+    void type(std::string_view codes); // all at one instant
+    void type(char character) { type({&character, 1}); }
     void typeExtended(char key); // Key::Up and its like
     void moveMouse(Place place);
     void setButtons(Buttons buttons);

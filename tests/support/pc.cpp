@@ -165,9 +165,11 @@ void Pc::press(std::string_view keys) {
 }
 
 void Pc::typeAhead(std::string_view keys) {
+    std::string codes;
     for (const char key : keys) {
-        key >= 128 ? machine_.input.typeExtended(key) : machine_.input.type(key);
+        codes += key >= 128 ? std::string{Key::Extended, Key::scanCode(key)} : std::string{key};
     }
+    machine_.input.type(codes);
 }
 
 void Pc::pressCtrlC() {
