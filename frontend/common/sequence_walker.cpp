@@ -30,6 +30,7 @@ void WalkSequence(int count, bool prompt, const std::function<SequenceStep(int i
         if (answer == Key::Esc || TakeWaitingKey()) {
             return;
         }
+        console::writeLine(); // for what a tool or its failure may have to say
         if (answer == 'Y' && !step.Perform()) {
             return;
         }
