@@ -107,6 +107,13 @@ TEST_F(Writing, AnImageWriterReplacesTheOldFileOnlyWhenItFinishes) {
     EXPECT_THAT(reader.readRuns(buffer), ElementsAre(sbrun{Red, 2}, sbrun{Blue, 1}));
 }
 
+TEST_F(Writing, AnImageWriterRefusesASizeThatNoReaderWouldTake) {
+    EXPECT_EQ(exitCodeOf([&] { ImageWriter(output, {.width = 0, .height = 1}).finish(); }), 11);
+    EXPECT_EQ(exitCodeOf([&] { ImageWriter(output, {.width = 1, .height = 32768}).finish(); }), 11);
+    EXPECT_EQ(errors.take(), "ImageWriter: Error bad image size (1) (0)\n"
+                             "ImageWriter: Error bad image size (32768) (1)\n");
+}
+
 TEST_F(Writing, TheRawDriverKeepsBarePixels) {
     const auto writer = newImage(ImageDriver::PIX);
     ASSERT_TRUE(writer->creatImage(output, Creation::InPlace, IMG_RGBA8PIX));

@@ -25,12 +25,6 @@ Ref<Image> openImageFile(std::string_view path) {
 }
 
 Ref<Image> creatImageFile(std::string_view path, Creation creation, const NewImage& description) {
-    if (!std::in_range<std::int16_t>(description.width) ||
-        !std::in_range<std::int16_t>(description.height)) {
-        Error("creatImageFile: Error bad image size (%d) (%d)\n", description.height,
-              description.width);
-        ourExit(ExitCode::CannotCreate);
-    }
     Ref<Image> image = newImage(ImageDriver::QMX);
     setImageTitle(*image, description.program, description.title);
     image->xres = static_cast<std::int16_t>(description.width);
@@ -46,6 +40,16 @@ void ImageReader::readPixels(std::span<rgba8> pixels) {
 
 std::span<sbrun> ImageReader::readRuns(std::span<sbrun> buffer) {
     return buffer.first(*orExit(image_->fstrm2sbrun(buffer.first(width())), ExitCode::ReadFailed));
+}
+
+ImageWriter::ImageWriter(std::string_view path, const NewImage& description) {
+    const auto fits = [](int size) { return size > 0 && std::in_range<std::int16_t>(size); };
+    if (!fits(description.width) || !fits(description.height)) {
+        Error("ImageWriter: Error bad image size (%d) (%d)\n", description.height,
+              description.width);
+        ourExit(ExitCode::CannotCreate);
+    }
+    image_ = creatImageFile(path, Creation::Replacement, description);
 }
 
 void ImageWriter::writePixels(std::span<const rgba8> pixels) {

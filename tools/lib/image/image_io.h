@@ -43,8 +43,7 @@ private:
 // Exit codes: 11 when it cannot be created, 14 or 1 when it cannot be written.
 class ImageWriter {
 public:
-    ImageWriter(std::string_view path, const NewImage& description)
-        : image_(creatImageFile(path, Creation::Replacement, description)) {}
+    ImageWriter(std::string_view path, const NewImage& description);
 
     // The next line, whole.
     void writePixels(std::span<const rgba8> pixels);
