@@ -127,6 +127,8 @@ void File::markAsProgram() {
     }
 }
 
+int File::descriptor() const { return channel_->descriptor(); }
+
 void File::flush() { channel_->flush(); }
 void File::close() { channel_->close(); }
 

@@ -60,6 +60,9 @@ public:
     void flush();
     void close();
 
+    // The host's number for it, for diagnostics.
+    int descriptor() const;
+
     class Channel;
     explicit File(std::unique_ptr<Channel> channel);
     Channel& channel() const { return *channel_; }

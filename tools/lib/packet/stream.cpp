@@ -105,7 +105,7 @@ void Stream::dumpStream() const {
     Error("\tbufCnt:\t%d\n", bufCnt_);
     Error("\tcutOff:\t%d\n", cutOff());
     Error("\ttotBytes:\t%ld\n", totBytes_);
-    Error("\tfd:\t%d\n", -1);
+    Error("\tfd:\t%d\n", file_ ? file_->descriptor() : -1);
 }
 
 } // namespace tools

@@ -1,0 +1,29 @@
+#include "tests/tools/support/tool_fixture.h"
+
+#include <cstdlib>
+
+namespace testing_support {
+
+ToolTest::ToolTest() {
+    for (const char* setting : {"BLOCKMGR", "ERROR", "PACPATH", "STAMP"}) {
+        unsetenv(setting);
+    }
+    tools::resetErrorChannel();
+}
+
+std::optional<int> exitCodeOf(const std::function<void()>& work) {
+    try {
+        work();
+        return std::nullopt;
+    } catch (const tools::Exit& exit) {
+        return exit.code;
+    }
+}
+
+std::string outputOf(const std::function<void()>& work) {
+    ::testing::internal::CaptureStdout();
+    work();
+    return ::testing::internal::GetCapturedStdout();
+}
+
+} // namespace testing_support

@@ -1,0 +1,54 @@
+// What tests of the tools' libraries share: a scratch folder as the current directory, none of the
+// tools' settings, and the exit code of a fatal error.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "tests/support/host.h"
+#include "tools/lib/support/error.h"
+
+namespace testing_support {
+
+class CurrentDirectory {
+public:
+    explicit CurrentDirectory(const std::filesystem::path& path) {
+        std::filesystem::current_path(path);
+    }
+    ~CurrentDirectory() { std::filesystem::current_path(former_); }
+    CurrentDirectory(const CurrentDirectory&) = delete;
+    CurrentDirectory& operator=(const CurrentDirectory&) = delete;
+
+private:
+    std::filesystem::path former_ = std::filesystem::current_path();
+};
+
+class ToolTest : public ::testing::Test {
+protected:
+    ToolTest();
+
+private:
+    SavedEnvironment environment_;
+    TemporaryFolder folder_;
+    CurrentDirectory inside_{folder_.path()};
+};
+
+// The same, with the messages collected.
+class QuietToolTest : public ToolTest {
+protected:
+    std::string messages() { return capture_.take(); }
+
+private:
+    tools::ErrorCapture capture_;
+};
+
+// The code that the work gives to ourExit; nothing when it returns.
+std::optional<int> exitCodeOf(const std::function<void()>& work);
+
+// What the work writes on standard output.
+std::string outputOf(const std::function<void()>& work);
+
+} // namespace testing_support
