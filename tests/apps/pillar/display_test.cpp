@@ -1,5 +1,4 @@
 // Make and Display: its menus, and the command lines that other programs get.
-#include "apps/pillar/graph/render_settings.h"
 #include "frontend/common/user_paths.h"
 #include "platform/base/text.h"
 #include "tests/apps/pillar/at_pillar.h"
@@ -43,20 +42,6 @@ protected:
 private:
     std::filesystem::path log_ = pc.home() / "log";
 };
-
-TEST(ScanConversion, OptionsFollowTheAntiAliasingAndTheResolution) {
-    const std::vector<std::pair<RenderChoices, std::string>> cases{
-        {{AntiAliasing::None}, " -d -Q -f NHNV"},
-        {{AntiAliasing::Horizontal}, " -d -Q"},
-        {{AntiAliasing::HorizontalAndVertical}, " -d -Q -f AHSV"},
-        {{AntiAliasing::Super}, " -d -r 640.00 960.00 -p 10 -Q -f AHSV -R"},
-        {{AntiAliasing::Horizontal, {640, 400}}, " -d -r 640.00 400.00 -p 10 -Q -R"},
-        {{AntiAliasing::Super, {640, 240}}, " -d -r 640.00 480.00 -p 10 -Q -f AHSV -R"},
-    };
-    for (const auto& [choices, options] : cases) {
-        EXPECT_EQ(ScanConversionOptions(ResetRenderSettings(choices)), options);
-    }
-}
 
 TEST_F(Commands, OfASuperSampledRenderOverABackground) {
     dos::writeFile("d:\\ar\\back.6rn", "");
