@@ -2,10 +2,12 @@
 #include <numeric>
 
 #include "host/terminal/view.h"
-#include "platform/base/text.h"
 
 namespace host {
 namespace {
+
+constexpr char FullBlock = '\xDB';
+constexpr char FrameSide = '\xB3';
 
 base::Rgb rgbOf(Colour colour) {
     return base::fromPaletteRange(machine::defaultPalette()[static_cast<std::size_t>(colour)]);
@@ -13,16 +15,18 @@ base::Rgb rgbOf(Colour colour) {
 
 Tile tileOf(base::Cell cell) {
     const auto [text, background, blinking] = cell.attribute;
-    return {machine::toUnicode(cell.character), rgbOf(text), rgbOf(background), blinking};
+    // In many fonts the full block leaves a gap between lines, which would stripe the backdrop.
+    const Colour paper = cell.character == FullBlock && !blinking ? text : background;
+    return {machine::toUnicode(cell.character), rgbOf(text), rgbOf(paper), blinking};
 }
 
 // Leaves out the lowest empty rows, so that as few as possible are moved; the backdrop and the
 // sides of a frame count as empty. When every row says something, the top ones go.
 std::vector<int> rowsToShow(const machine::Screen& screen, int room) {
     const machine::Cursor cursor = screen.cursor();
+    const std::string nothingToRead{' ', FullBlock, FrameSide};
     const auto isEmpty = [&](int row) {
-        constexpr std::string_view BlankOrSide = " \xB3\xDB";
-        return screen.rowText(row).find_first_not_of(BlankOrSide) == std::string::npos &&
+        return screen.rowText(row).find_first_not_of(nothingToRead) == std::string::npos &&
                !(cursor.visible && cursor.row == row);
     };
     std::vector<int> rows(machine::TextRows);
