@@ -1,5 +1,6 @@
 #include "frontend/common/real48.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -20,10 +21,15 @@ constexpr int ExponentBias = 128;
 constexpr long double Smallest = 0x1p-128L;
 constexpr long double TooLarge = 0x1p127L;
 
+constexpr long double TwoToThe(int power) { return power == 0 ? 1 : 2 * TwoToThe(power - 1); }
+
+// Veltkamp's splitting: the product has no room for the low bits, so the processor's own rounding,
+// halves to even, removes them. sequor's splines do this millions of times.
 long double RoundToSignificantBits(long double value) {
-    int exponent = 0;
-    const long double significand = std::ldexp(std::frexp(value, &exponent), SignificantBits);
-    return std::ldexp(std::rint(significand), exponent - SignificantBits);
+    constexpr int SpareBits = std::numeric_limits<long double>::digits - SignificantBits;
+    constexpr long double Splitter = TwoToThe(SpareBits) + 1;
+    const long double product = value * Splitter;
+    return product - (product - value);
 }
 
 } // namespace
@@ -32,7 +38,7 @@ Real48::Real48(long double value) {
     if (std::isnan(value)) {
         throw RuntimeError(ErrorNumber::InvalidFloatingPoint);
     }
-    const long double rounded = RoundToSignificantBits(value);
+    const long double rounded = RoundToSignificantBits(std::clamp(value, -TooLarge, TooLarge));
     if (std::abs(rounded) >= TooLarge) {
         throw RuntimeError(ErrorNumber::FloatingPointOverflow);
     }
