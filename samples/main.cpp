@@ -13,6 +13,7 @@ void WriteAll(const Template& target) {
     WritePictures(target);
     WriteTextures(target);
     WriteBarGraph(target);
+    WriteDemoSequence(target);
 }
 
 int Run(const dos::Arguments& arguments) {

@@ -17,4 +17,7 @@ void WriteTextures(const Template& target);
 // sales.wk1 and sales.dt1.
 void WriteBarGraph(const Template& target);
 
+// demo.seq, with its models, paths, light keys and background.
+void WriteDemoSequence(const Template& target);
+
 } // namespace samples
