@@ -41,8 +41,8 @@ int main() {
     compare("4096 x 3072 noise, unencoded 6RN to Targa", "6pixels\\r6\\r\\rn3");
 
     // A figure means nothing unless the pictures came through.
-    measure("cd home/d/ar && cmp -i 18 runs.tga pixels.tga && tgatoppm runs.tga | cmp - "
-            "../../../noise.ppm",
+    measure("cd home/d/ar && cmp runs.tga pixels.tga && tgatoppm noise.tga >noise.ppm && "
+            "tgatoppm runs.tga | cmp - noise.ppm",
             1);
 
     const auto peakWith = [&](const std::string& kilobytes) {

@@ -9,11 +9,13 @@ namespace {
 
 constexpr std::size_t LoadSize = 64'000;
 
-// A multiple of 3, 4 and 6, so that a full window holds whole pixels or runs.
+// A multiple of 3, 4 and 6, so that a full window holds whole pixels or runs. Beyond a megabyte,
+// several of the longest lines, refilling the window is faster than touching more of the block.
 std::size_t UsableSize(int blockKb) {
     constexpr int MarginKb = 5;
+    constexpr int AmpleKb = 1024;
     constexpr std::size_t BytesPerKb = 1020;
-    return std::max(blockKb - MarginKb, 0) * BytesPerKb;
+    return std::clamp(blockKb - MarginKb, 0, AmpleKb) * BytesPerKb;
 }
 
 } // namespace
