@@ -14,8 +14,8 @@ namespace frontend {
 enum class ErrorNumber : std::uint8_t {
     DiskRead = 100, // a file is shorter than its record
     DiskWrite = 101,
-    DriveNotReady = 152,
     InvalidNumericFormat = 106,
+    DriveNotReady = 152,
     DivisionByZero = 200,
     RangeCheck = 201,
     HeapOverflow = 203,

@@ -29,7 +29,7 @@ void HandOver(Workstation& station, const std::string& path) {
 // Returns when the user picks none.
 void OfferRunSheets(Workstation& station) {
     const PickerDialog dialog{
-        .Title = "RUN SHEET TO GENERATE: CLICK ON ITS NAME OR TYPE IT",
+        .Title = "RUN SHEET TO GENERATE: SELECT IT OR TYPE ITS NAME",
         .EnterText = "MAIN MENU",
         .Prompt = "Enter name of run sheet:",
     };
