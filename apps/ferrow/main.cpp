@@ -7,7 +7,7 @@
 
 namespace {
 
-// The programs that the More options menu chains to come back with one of these.
+// With one of these, a program that chains back returns the user to the More options menu.
 bool AsksForMoreOptions(const dos::Arguments& arguments) {
     return !arguments.empty() &&
            (arguments[0] == "4" || arguments[0] == "I" || arguments[0] == "D");

@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
+#include <vector>
 
-#include "platform/base/text.h"
 #include "tests/support/pc.h"
 
 namespace {
@@ -127,13 +128,50 @@ TEST(FerrowJourney, FromTheDisketteToTheSampleLibrary) {
     }
 }
 
-TEST(FerrowJourney, BothWorkFromANewWorkDirectory) {
-    Pc pc;
+// The old work drive is taken away, so that nothing can go on using it.
+void MoveTheWorkDirectory(Pc& pc) {
     pc.start("ferrow");
     pc.press("wb:\\work\r");
+    ASSERT_TRUE(pc.shows("b:\\work"));
     std::filesystem::remove_all(pc.home() / "e");
+}
+
+TEST(AfterAChangeOfTheWorkPath, FerrowStillDoesBoth) {
+    Pc pc;
+    MoveTheWorkDirectory(pc);
     ShrinkFadeAndMerge(pc);
     InstallTwoMaps(pc, SvgaLibrary);
+}
+
+TEST(AfterAChangeOfTheWorkPath, PillarStillRenders) {
+    Pc pc;
+    MoveTheWorkDirectory(pc);
+    pc.press(Key::Esc);
+    pc.press("b"
+             "c\ri30\r90\r60\r\r\r\r"
+             "mr\r");
+    EXPECT_TRUE(pc.shows("or Button #2 to continue"));
+    const base::Rgb middleBar = pc.colourAt(320, 240);
+    EXPECT_GT(middleBar.green, 2 * middleBar.red + 30);
+}
+
+TEST(AfterAChangeOfTheWorkPath, ASequenceBatchStillRuns) {
+    Pc pc;
+    MoveTheWorkDirectory(pc);
+    pc.press(Key::Esc);
+    pc.press("gdemo\r"
+             "\rf6\rt1\r\r"
+             "\x1B");
+    ASSERT_EQ(pc.finish(), 0);
+
+    dos::enterDirectory("b:\\work");
+    pc.command("d:\\ar\\demo.bat");
+    dos::enterDirectory("c:\\talo");
+    pc.start("ferrow");
+    pc.press("6demo6\r6\r\rn3");
+    const auto [red, green, blue] = Picture("demo6", 640, 480).At(320, 200);
+    EXPECT_GT(blue, red + 20) << "the planet";
+    EXPECT_GT(blue, 80);
 }
 
 // --- Faults
@@ -172,7 +210,7 @@ constexpr std::string_view Merge = "mmdusk\r\rknot\r\rdusk\ry";
 constexpr std::string_view Copy = "mcknot\r6rn\r\rdusk\r\ry";
 
 TEST(FerrowFaults, AFullDisk) {
-    const Fault faults[] = {
+    const std::vector<Fault> faults = {
         {KnotTo6rn, "Runtime error 101"},
         {"6knot\r6\r\rn3", "Runtime error 101"},
         {"mtknot\r\rknot\r50\r50\ry", "Runtime error 101"},
@@ -188,10 +226,10 @@ TEST(FerrowFaults, AFullDisk) {
 }
 
 TEST(FerrowFaults, AMissingTool) {
-    const Fault faults[] = {{Shrink, "Failure to Execdos: meldar.exe"},
-                            {Merge, "Failure to Execdos: joinery.exe"},
-                            {Copy, "Failure to Execdos: C:\\command.com"},
-                            {"mlis\r", "Failure to Execdos: pkunzip.exe"}};
+    const std::vector<Fault> faults = {{Shrink, "Failure to Execdos: meldar.exe"},
+                                       {Merge, "Failure to Execdos: joinery.exe"},
+                                       {Copy, "Failure to Execdos: C:\\command.com"},
+                                       {"mlis\r", "Failure to Execdos: pkunzip.exe"}};
     for (const Fault& fault : faults) {
         ExpectMessageAndNoLoss(fault, [](Pc&) {
             for (const char* tool : {"meldar.exe", "joinery.exe", "pkunzip.exe", "\\command.com"}) {

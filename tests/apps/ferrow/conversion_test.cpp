@@ -53,12 +53,13 @@ TEST_F(Conversion, GivesTheBytesOfTheOtherFormat) {
     const Bytes twoLinesOfRuns =
         Image6rn(11, 3, 2, {10, 20, 30, 128, 3, 0, /**/ 1, 2, 3, 4, 1, 0, 5, 6, 7, 8, 2, 0});
     const Bytes twoLinesOfPixels = Image6rn(2, 1, 2, {1, 2, 3, 4, 5, 6, 7, 8, /* not used */ 26});
-    const struct {
+    struct Case {
         const char* what;
         Bytes input;
         To to;
         Bytes expected;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"red and blue change places; the ID and a footer are passed over",
          Targa({.width = 2, .idLength = 5}, {10, 20, 30, 40, 50, 60, 99}), To::Pixels,
          Image6rn(2, 2, 1, {30, 20, 10, 255, 60, 50, 40, 255})},
@@ -124,11 +125,12 @@ TEST_F(Conversion, RefusesOrAbandonsWithoutTouchingAnOlderOutput) {
     EXPECT_THROW(Convert(Targa({.imageType = 10}, {0, 0, 0, 0}), To::Runs), UnsupportedImage);
     EXPECT_THROW(Convert(Image6rn(24, 1, 1, {0}), To::Targa24), UnsupportedImage);
 
-    const struct {
+    struct Case {
         const char* what;
         Bytes input;
         To to;
-    } damaged[] = {
+    };
+    const std::vector<Case> damaged = {
         {"half a Targa header", {0, 0, 2}, To::Runs},
         {"a pixel short", Targa({.width = 2}, {1, 2, 3}), To::Pixels},
         {"no width", Targa({.width = 0}, {}), To::Runs},

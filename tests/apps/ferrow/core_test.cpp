@@ -45,7 +45,7 @@ TEST(Transparency, RoundsHalvesToEven) {
     EXPECT_EQ(OpacityOf(30), 179);
     EXPECT_EQ(OpacityOf(100), 0);
 
-    const Opacities fade[] = {{255, 0}, {191, 0}, {128, 1}, {64, 2}, {0, 2}};
+    const std::vector<Opacities> fade = {{255, 0}, {191, 0}, {128, 1}, {64, 2}, {0, 2}};
     for (int index = 0; index < 5; ++index) {
         EXPECT_EQ(InterpolateOpacities({255, 0}, {0, 2}, index, 5), fade[index]) << index;
     }

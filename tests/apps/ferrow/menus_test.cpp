@@ -29,7 +29,7 @@ TEST_F(Menus, ChainToTheirSiblingsWithTheRightTails) {
     for (const char* program : {"pavo.exe", "gantry.exe", "cadform.exe", "presetr.exe"}) {
         Spy(program);
     }
-    const std::pair<const char*, const char*> cases[] = {
+    const std::vector<std::pair<const char*, const char*>> cases = {
         {"\x1B", "pavo.exe "},
         {"r", "gantry.exe R"},
         {"p", "gantry.exe P"},
@@ -99,7 +99,7 @@ TEST_F(Paths, ANewWorkDirectoryGetsTheToolSet) {
 
 TEST_F(Paths, ThatAreRefusedChangeNothing) {
     const std::string settings = dos::readTextFile("usrfl.oku");
-    const std::pair<const char*, const char*> cases[] = {
+    const std::vector<std::pair<const char*, const char*>> cases = {
         {"aE:\\Wk\r", "Can't set the Workpath equal to the Archive path!"},
         {"wd:/ar\r", "Can't set the Workpath equal to the Archive path!"},
         {"ad:\\a\\b\r", "d:\\a\\b may not be used as Archive directory."},

@@ -74,11 +74,12 @@ TEST_F(ImageTools, MergeSpreadsItsInputsOverTheOutputFrames) {
     const auto merge = [](const std::string& b, const std::string& f, const std::string& o) {
         return "joinery.exe -d d:\\ar\\" + b + ".6rn d:\\ar\\" + f + ".6rn d:\\ar\\" + o + ".6rn";
     };
-    const struct {
+    struct Case {
         const char* what;
         const char* keys;
         Lines commands;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"two single images", "b\r\rf\r\ro\r", {merge("b", "f", "o")}},
         {"a last frame below the first is asked again",
          "b\r1\r7\rf\r\ro\r2\r1\r4\r",
