@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <cstdint>
 
 // Also the first sixteen entries of every default graphics palette.
@@ -49,7 +48,7 @@ struct Rgb {
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
 
-    auto operator<=>(const Rgb&) const = default;
+    bool operator==(const Rgb&) const = default;
 };
 
 // The display's colour table. Its intensities have six bits.

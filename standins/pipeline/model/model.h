@@ -26,7 +26,7 @@ struct Shader {
     std::uint8_t opacity = 255;
     int textureMap = 0; // its number, 1..999; 0 for none
 
-    auto operator<=>(const Shader&) const = default;
+    bool operator==(const Shader&) const = default;
 };
 
 // A place on a texture map: 0 at its left or top edge, 1 at its right or bottom edge.

@@ -43,13 +43,22 @@ void writeColour(base::ByteWriter& writer, base::Rgb colour) {
     writer.u8(colour.red).u8(colour.green).u8(colour.blue);
 }
 
-tools::Packet shaderPacket(const std::vector<Shader>& shaders) {
+// The eight bytes of a shader, as one number.
+using ShaderRecord = std::uint64_t;
+
+ShaderRecord recordOf(const Shader& shader) {
+    std::string map = shader.textureMap != 0 ? std::to_string(shader.textureMap) : "";
+    map.resize(MapNumberWidth, ' ');
     base::ByteWriter writer;
-    for (const Shader& shader : shaders) {
-        std::string map = shader.textureMap != 0 ? std::to_string(shader.textureMap) : "";
-        map.resize(MapNumberWidth, ' ');
-        writeColour(writer.write(shader.kind), shader.colour);
-        writer.u8(shader.opacity).put(base::asBytes(map));
+    writeColour(writer.write(shader.kind), shader.colour);
+    writer.u8(shader.opacity).put(base::asBytes(map));
+    return base::ByteReader(writer.bytes()).read<ShaderRecord>();
+}
+
+tools::Packet shaderPacket(const std::vector<ShaderRecord>& shaders) {
+    base::ByteWriter writer;
+    for (const ShaderRecord shader : shaders) {
+        writer.write(shader);
     }
     return {makeTag(ModelPacket::Shaders), writer.bytes()};
 }
@@ -74,7 +83,7 @@ private:
 
 // As many faces from the front as one vertex list has room for. Gives those that are left.
 std::span<const Face> appendPart(Packets& packets, std::span<const Face> faces, ListKind kind) {
-    Table<Shader> shaders;
+    Table<ShaderRecord> shaders;
     Table<Elements> vertices;
     const auto fits = [&](const Face& face) {
         return shaders.items().size() < MaxCount &&
@@ -86,7 +95,7 @@ std::span<const Face> appendPart(Packets& packets, std::span<const Face> faces, 
     base::ByteWriter body;
     for (; !faces.empty() && fits(faces.front()); faces = faces.subspan(1)) {
         const auto& [shader, corners] = faces.front();
-        body.u16(shaders.indexOf(shader)).u16(corners.size());
+        body.u16(shaders.indexOf(recordOf(shader))).u16(corners.size());
         for (const Corner& corner : corners) {
             body.u16(vertices.indexOf(elementsOf(corner)));
         }

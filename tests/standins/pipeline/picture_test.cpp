@@ -76,10 +76,10 @@ protected:
 };
 
 TEST_F(Display, KeepsGradientsAndThePromptsColoursIn256Entries) {
-    std::vector<Pixel> pixels;
+    std::vector<Pixel> pixels(320 * 200, Pixel{0, 0, 77, 255});
     for (int i = 0; i < 320 * 200; ++i) {
-        pixels.push_back({static_cast<std::uint8_t>(i % 320 * 255 / 320),
-                          static_cast<std::uint8_t>(i / 320), 77, 255});
+        pixels[i].red = i % 320 * 255 / 320;
+        pixels[i].green = i / 320;
     }
     Bitmap gradient({320, 200}, pixels);
     screen_->setMode({320, 200, 256});
