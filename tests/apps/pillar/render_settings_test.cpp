@@ -1,9 +1,9 @@
-#include "apps/pillar/graph/render_settings.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
+
+#include "apps/pillar/graph/render_settings.h"
 
 namespace pillar {
 namespace {
