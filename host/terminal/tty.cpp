@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "host/monitor.h"
+#include "platform/dos/program.h"
 #include "platform/machine/machine.h"
 
 namespace host {
@@ -55,12 +56,24 @@ void chooseUtf8() {
     }
 }
 
+// Many terminals that have 256 colours go by an older name with 8, on whose light grey the yellow
+// of prompts and hot letters cannot be read.
+SCREEN* openWithMostColours() {
+    const std::string name = dos::environment("TERM").value_or("");
+    if (name == "xterm" || name == "screen" || name == "tmux") {
+        if (SCREEN* const curses = newterm((name + "-256color").c_str(), stdout, stdin)) {
+            return curses;
+        }
+    }
+    return newterm(nullptr, stdout, stdin);
+}
+
 SCREEN* startCurses() {
     if (isatty(STDOUT_FILENO) == 0 || tcgetattr(STDIN_FILENO, &usersModes) != 0) {
         throw Unavailable("standard input and output are not a terminal");
     }
     chooseUtf8();
-    SCREEN* const curses = newterm(nullptr, stdout, stdin);
+    SCREEN* const curses = openWithMostColours();
     if (curses != nullptr && !capability("cup").empty()) {
         return curses;
     }

@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(TerminalTest, TextHasItsCharactersColoursAndCursor) {
-    start("card", "TERM=xterm-256color LC_ALL=C");
+    start("card", "TERM=xterm LC_ALL=C");
     EXPECT_TRUE(shows("\x1B[38;5;227m\x1B[48;5;19m╔═╗ café ◄─┘", "-e"));
     EXPECT_TRUE(shows("\x1B[5m", "-e")) << "blinking";
     EXPECT_TRUE(shows(std::string(79, ' ') + "Z"));
@@ -83,7 +83,7 @@ TEST_F(TerminalTest, TextHasItsCharactersColoursAndCursor) {
 }
 
 TEST_F(TerminalTest, WithEightColoursBoldStandsForBright) {
-    start("card", "TERM=screen");
+    start("card", "TERM=linux");
     EXPECT_TRUE(shows("\x1B[1m\x1B[33m\x1B[44m╔═╗", "-e"));
 }
 
