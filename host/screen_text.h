@@ -5,16 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "host/size.h"
 #include "platform/machine/screen.h"
 
 namespace host {
-
-struct Size {
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const Size&) const = default;
-};
 
 // Captions that touch on one line, with a place on a grid of characters, counted from 0.
 struct Phrase {

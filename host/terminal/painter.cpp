@@ -14,7 +14,11 @@ struct Look {
     int pair = 0;
 };
 
-int directColour(base::Rgb colour) { return colour.red << 16 | colour.green << 8 | colour.blue; }
+// The numbers below 8 are those of the named colours, and not the darkest blues.
+int directColour(base::Rgb colour) {
+    const int number = colour.red << 16 | colour.green << 8 | colour.blue;
+    return number < 8 ? COLOR_BLACK : number;
+}
 
 Look lookOf(const Tile& tile) {
     if (COLORS >= 1 << 24) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/screen_text.h"
 #include "host/terminal/view.h"
 #include "platform/machine/picture.h"
 

@@ -28,10 +28,12 @@ public:
         });
         while (isRunning(program)) {
             if (stale_.exchange(false)) {
-                tty_.obeySignals();
                 draw();
             }
             readInput();
+            if (tty_.obeySignals()) {
+                stale_ = true;
+            }
         }
         return lastWords();
     }
@@ -39,8 +41,8 @@ public:
 private:
     void draw() {
         const machine::Screen& screen = machine_.screen;
-        view_ = screen.mode().isText() ? viewOfText(screen, tty_.size())
-                                       : viewOfPicture(screen, tty_.size());
+        view_ = screen.mode().isText() ? viewOfText(screen, Tty::size())
+                                       : viewOfPicture(screen, Tty::size());
         paint(view_, Footnote);
         const int played = machine_.speaker.tonesPlayed();
         if (played != std::exchange(tonesHeard_, played)) {

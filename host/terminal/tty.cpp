@@ -9,6 +9,7 @@
 #include <atomic>
 #include <clocale>
 #include <string_view>
+#include <utility>
 
 #include "host/monitor.h"
 #include "platform/dos/program.h"
@@ -84,12 +85,6 @@ SCREEN* startCurses() {
     throw Unavailable("TERM names no terminal that can show a screen");
 }
 
-void giveBack() {
-    send(MouseOff);
-    flushinp(); // or reports that are on their way would be typed at the shell
-    endwin();
-}
-
 void adoptSize() {
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
@@ -105,12 +100,11 @@ Tty::Tty()
       crashes_({SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV}, restoreAndCrash),
       curses_(startCurses()) {
     wayBack = std::string(MouseOff) + "\x1B[m" + capability("cnorm") + capability("rmcup");
-    raw();
     noecho();
     nonl();
     typeahead(-1); // the input is the Decoder's
     start_color();
-    send(MouseOn);
+    borrow();
 }
 
 Tty::~Tty() {
@@ -118,7 +112,7 @@ Tty::~Tty() {
     delscreen(curses_);
 }
 
-Size Tty::size() const { return {COLS, LINES}; }
+Size Tty::size() { return {COLS, LINES}; }
 
 void Tty::requestSuspension() { kill(0, SIGTSTP); }
 
@@ -137,8 +131,25 @@ bool Tty::obeySignals() {
 void Tty::suspend() {
     giveBack();
     raiseUnhandled(SIGTSTP);
-    reset_prog_mode();
+
+    // A job that is woken only to be killed would stop again if it touched the terminal.
+    if (!machine::current().switchedOff) {
+        borrow();
+    }
+}
+
+void Tty::borrow() {
+    borrowed_ = true;
+    raw();
     send(MouseOn);
+}
+
+void Tty::giveBack() {
+    if (std::exchange(borrowed_, false)) {
+        send(MouseOff);
+        flushinp(); // or reports that are on their way would be typed at the shell
+        endwin();
+    }
 }
 
 } // namespace host

@@ -2,10 +2,8 @@
 // when talo crashes.
 #pragma once
 
-#include <optional>
-
-#include "host/screen_text.h"
 #include "host/signals.h"
+#include "host/size.h"
 
 struct screen; // of ncurses
 
@@ -19,7 +17,7 @@ public:
     Tty(const Tty&) = delete;
     Tty& operator=(const Tty&) = delete;
 
-    Size size() const;
+    static Size size();
 
     // As Ctrl-Z does to a program that leaves the keyboard to the host.
     static void requestSuspension();
@@ -29,12 +27,15 @@ public:
     bool obeySignals();
 
 private:
+    void borrow();
+    void giveBack();
     void suspend();
 
     // Made before ncurses starts, which then installs no handlers of its own.
     SignalHandler requests_;
     SignalHandler crashes_;
     screen* curses_ = nullptr;
+    bool borrowed_ = false;
 };
 
 } // namespace host

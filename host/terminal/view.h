@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/screen_text.h"
+#include "host/size.h"
 #include "platform/machine/input.h"
 #include "platform/machine/screen.h"
 

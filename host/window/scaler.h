@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "host/screen_text.h"
+#include "host/size.h"
 #include "platform/machine/input.h"
 #include "platform/machine/picture.h"
 

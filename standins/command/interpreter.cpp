@@ -60,7 +60,6 @@ void Interpreter::converse() {
             const auto line = keyboard.readLine();
             runLine(line.value_or("exit"));
         } catch (const dos::Break&) {
-            batch_.reset();
             show(standardOutput_, "^C" + LineEnd);
         }
     }
@@ -145,19 +144,26 @@ void Interpreter::runBatch(std::string_view path, dos::File& output) {
     if (takesOver) {
         return;
     }
-
     echoOn_ = true;
-    while (const auto command = batch_->nextCommand()) {
-        dos::checkInterruption();
-        std::string line = expandVariables(*command, Unset::Dropped);
-        if (base::trim(line).starts_with('@')) {
-            line.erase(0, line.find('@') + 1);
-        } else if (echoOn_) {
-            show(output, prompt() + line + LineEnd);
+    try {
+        while (const auto command = batch_->nextCommand()) {
+            dos::checkInterruption();
+            runBatchLine(expandVariables(*command, Unset::Dropped), output);
         }
-        execute(line, output);
+    } catch (...) {
+        batch_.reset();
+        throw;
     }
     batch_.reset();
+}
+
+void Interpreter::runBatchLine(std::string_view line, dos::File& output) {
+    if (base::trim(line).starts_with('@')) {
+        line.remove_prefix(line.find('@') + 1);
+    } else if (echoOn_) {
+        show(output, prompt() + std::string(line) + LineEnd);
+    }
+    execute(line, output);
 }
 
 std::string_view Interpreter::resolveConditions(std::string_view line) const {

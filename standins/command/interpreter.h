@@ -13,6 +13,8 @@ namespace command {
 
 class Interpreter {
 public:
+    // These two throw dos::Error only when standard output itself fails.
+
     // For /c. Gives 1 when an internal command has failed, else the error level.
     int runLine(std::string_view line);
 
@@ -29,6 +31,7 @@ private:
     std::optional<std::string> runInternal(std::string_view text);
     void runExternal(std::string_view text, dos::File& output);
     void runBatch(std::string_view path, dos::File& output);
+    void runBatchLine(std::string_view line, dos::File& output);
 
     // The command behind any "if errorlevel", or an empty one when the condition does not hold.
     std::string_view resolveConditions(std::string_view line) const;

@@ -12,7 +12,7 @@ using Events = std::vector<TerminalEvent>;
 Keystroke extended(char key) { return {key, true}; }
 
 TEST(Decoder, UnderstandsSequencesHoweverTheyAreCutUp) {
-    const std::pair<std::string, Events> cases[] = {
+    const std::vector<std::pair<std::string, Events>> cases = {
         {"a\r\n\x7F", {Keystroke{'a'}, Keystroke{13}, Keystroke{13}, Keystroke{8}}},
         {"é╚", {Keystroke{0x82}, Keystroke{0xC8}}}, // the second has the code of Key::Up
         {"€😀♥\xC3x\x80", {Keystroke{'x'}}},

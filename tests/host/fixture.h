@@ -13,6 +13,7 @@ protected:
     TaloTest() {
         host::install(testing_support::templateFolder(), folder / "home");
         std::filesystem::copy_file(TEST_CARD, inStartDirectory("card.exe"));
+        testing_support::writeHostFile(folder / "leaks", "leak:libdbus\n"); // SDL leaves it open
     }
 
     std::string inStartDirectory(const std::string& name) const {
@@ -22,6 +23,9 @@ protected:
     // The command for talo, away from the user's display and installation.
     std::string talo(const std::string& arguments, const std::string& settings = {}) const {
         return "env -u DISPLAY -u WAYLAND_DISPLAY -u DISPLAYCFG -u OKU -u CHKEXEC -u CHKMEM "
+               "LSAN_OPTIONS=suppressions=" +
+               folder / "leaks" +
+               ":print_suppressions=0 "
                "SDL_AUDIODRIVER=none TALO_HOME=home " +
                settings + " " + (testing_support::binFolder() / "talo").string() + " " + arguments;
     }

@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(PipeTest, WhatCannotBeStartedIsExplained) {
-    const std::pair<std::string, std::string> cases[] = {
+    const std::vector<std::pair<std::string, std::string>> cases = {
         {"--windows", "unknown option --windows\nTry 'talo --help'"},
         {"--dir", "--dir needs a DOS path"},
         {"--pipe --terminal", "only one of"},

@@ -11,7 +11,8 @@ class TerminalTest : public TaloTest {
 protected:
     // sh, because bash would put the terminal's modes right whatever talo had left them as.
     TerminalTest() {
-        tmux("-f /dev/null new-session -d -x 80 -y 25 'ulimit -c 0; exec sh -i'");
+        tmux("-f /dev/null new-session -d -x 80 -y 25 'ulimit -c 0; exec env PS1=ready: sh -i'");
+        EXPECT_TRUE(shows("ready:"));
         untouched = state();
     }
     ~TerminalTest() override { tmux("kill-server"); }
@@ -31,9 +32,8 @@ protected:
         return awaitCard();
     }
 
-    void signalTalo(int signal) const {
-        kill(std::stoi(readHostText(folder / "talo.pid")), signal);
-    }
+    int taloProcess() const { return std::stoi(readHostText(folder / "talo.pid")); }
+    void signalTalo(int signal) const { kill(taloProcess(), signal); }
 
     // As the terminal reports it.
     void mouse(int code, int column, int row, char action = 'M') const {
@@ -118,6 +118,12 @@ TEST_F(TerminalTest, PointingAtAMenuItemHighlightsItEvenIn24Lines) {
     tmux("resize-window -x 80 -y 24");
     start("ferrow");
     ASSERT_TRUE(shows("Select option:"));
+    // A menu highlights nothing until the pointer has moved after it came up.
+    int column = 6;
+    ASSERT_TRUE(eventually([&] {
+        mouse(35, column ^= 1, 16);
+        return base::contains(tmux("capture-pane -p -e"), "\x1B[48;5;19mDisplay");
+    }));
     for (const auto& [row, item] : {std::pair{17, "Resolution"}, {19, "6RN/TGA"}, {18, "Print"}}) {
         mouse(35, 6, row);
         EXPECT_TRUE(shows(std::string("\x1B[48;5;19m") + item, "-e"));
@@ -125,13 +131,13 @@ TEST_F(TerminalTest, PointingAtAMenuItemHighlightsItEvenIn24Lines) {
 }
 
 TEST_F(TerminalTest, EveryWayOutRestoresItAndEndsThePrograms) {
-    const std::function<void()> waysOut[] = {
+    const std::vector<std::function<void()>> waysOut = {
         [&] { tmux("send-keys F10"); }, [&] { tmux("send-keys C-q"); },
         [&] { signalTalo(SIGTERM); },   [&] { signalTalo(SIGSEGV); },
         [&] { signalTalo(SIGABRT); },
     };
     for (const auto& leave : waysOut) {
-        SCOPED_TRACE(&leave - waysOut);
+        SCOPED_TRACE(&leave - waysOut.data());
         std::filesystem::remove(inStartDirectory("pid"));
         const int card = startCard();
         tmux("send-keys F1"); // which hides the cursor
@@ -155,6 +161,12 @@ TEST_F(TerminalTest, ItIsGivenBackWhileTaloIsSuspended) {
     EXPECT_EQ(state(), borrowed);
     tmux("send-keys a");
     EXPECT_TRUE(cardNotes("key 97\n"));
+
+    tmux("send-keys C-z");
+    ASSERT_TRUE(isRestored());
+    signalTalo(SIGTERM);
+    signalTalo(SIGCONT);
+    EXPECT_TRUE(eventually([&] { return !isAlive(taloProcess()); })) << "as after kill %1";
 }
 
 TEST_F(TerminalTest, ALineThatDropsEndsThePrograms) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "host/screen_text.h"
 #include "host/terminal/view.h"
 
 namespace host {

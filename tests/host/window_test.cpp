@@ -89,10 +89,18 @@ TEST_F(WindowTest, TheMouseReachesEveryEdgeAndNoClickIsLost) {
 
     desktop.xdotool("click --delay 0 1 click --delay 0 3 click --delay 0 4 click --delay 0 2");
     EXPECT_TRUE(cardNotes("buttons 1\nbuttons 0\nbuttons 2\nbuttons 0\nbuttons 3\nbuttons 0\n"));
+    desktop.xdotool("mousedown 1 mousemove 0 0 mouseup 1");
+    EXPECT_TRUE(cardNotes("buttons 1\nbuttons 0\n")) << "let go outside the window";
 }
 
 TEST_F(WindowTest, PointingAtAMenuItemHighlightsIt) {
     start("ferrow");
+    // A menu highlights nothing until the pointer has moved after it came up.
+    int column = 6;
+    ASSERT_TRUE(eventually([&] {
+        desktop.pointAt(xOfColumn(column ^= 1), yOfRow(18) + 8);
+        return desktop.colourAt(xOfColumn(7), yOfRow(18)) == Blue;
+    }));
     for (const int row : {16, 19, 17, 18}) {
         desktop.pointAt(xOfColumn(6) + 4, yOfRow(row) + (row % 2 == 0 ? 1 : 14));
         EXPECT_TRUE(shows(xOfColumn(7), yOfRow(row), Blue)) << row;

@@ -45,12 +45,12 @@ TEST_F(CommandTest, EchoKeepsEveryBlankAndDigitOfALongLine) {
 }
 
 TEST_F(CommandTest, OnlyProgramsSetTheErrorLevel) {
-    const std::pair<std::vector<std::string>, int> cases[] = {
+    const std::vector<std::pair<std::vector<std::string>, int>> cases = {
         {{"witness 3", "copy c:\\command.com x>nul", "del x"}, 3},
         {{"witness 3", "witness 0", "del none", "copy none x"}, 0},
         {{"witness 0", "nonesuch"}, 1},
         {{"echo text>broken.exe", "broken"}, 1},
-        {{"witness crash"}, 6},
+        {{"witness killed"}, 9},
     };
     for (auto [lines, level] : cases) {
         lines.push_back("if errorlevel " + std::to_string(level + 1) + " goto above");

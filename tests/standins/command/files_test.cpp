@@ -9,11 +9,12 @@ using namespace std::string_literals;
 TEST_F(CommandTest, CopiesJoinsErasesAndRenames) {
     const std::string binary = "\x1A\0\r\n\xFF"s;
     const Files before = {{"a.pl", binary}, {"b.pl", "B"}, {"temp1", "1"}, {"sub/s.6rn", "S"}};
-    const struct {
+    struct Case {
         std::string line;
         Files written;
         std::vector<std::string> gone;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"copy a.pl c!.pl>nul", {{"c!.pl", binary}}},
         {"COPY E:\\TRY\\A.PL B.PL>NUL", {{"b.pl", binary}}},
         {"copy b.pl e:\\try\\sub>nul", {{"sub/b.pl", "B"}}},
@@ -48,7 +49,7 @@ TEST_F(CommandTest, CopiesJoinsErasesAndRenames) {
 
 TEST_F(CommandTest, AFailedCommandSaysWhyExitsWithOneAndChangesNothing) {
     const Files before = {{"a.pl", "A"}, {"b.pl", "B"}};
-    const std::pair<std::string, std::string> cases[] = {
+    const std::vector<std::pair<std::string, std::string>> cases = {
         {"copy a.pl", "onto itself"},
         {"copy a.pl E:\\TRY\\..\\TRY", "onto itself"},
         {"copy none.pl b.pl", "File not found"},

@@ -1,6 +1,6 @@
 // A program for the command processor to run. It prints where it was found and its tail, and its
-// first argument says how it ends: with that exit code, after a key, or by a crash.
-#include <cstdlib>
+// first argument says how it ends: with that exit code, after a key, or killed.
+#include <csignal>
 
 #include "platform/base/text.h"
 #include "platform/dos/program.h"
@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
         const std::string ending = arguments.empty() ? "0" : arguments.front();
         if (ending == "wait") {
             dos::readKey();
-        } else if (ending == "crash") {
-            std::abort();
+        } else if (ending == "killed") {
+            std::raise(SIGKILL);
         }
         return base::parseNumber<int>(ending).value_or(0);
     });
