@@ -85,7 +85,7 @@ bool Transformer::dumpView(Stream& source, Stream& output, const Header& header)
 }
 
 bool Transformer::mtxVertList(Stream& source, Stream& output, const Header& header) {
-    std::optional<tools::VertList> list = getVertList(source);
+    std::optional<tools::VertList> list = getVertList(source, std::move(listStorage_));
     if (!list) {
         return false;
     }
@@ -94,7 +94,9 @@ bool Transformer::mtxVertList(Stream& source, Stream& output, const Header& head
     } else if (!transform(*list)) {
         return false;
     }
-    return putVertListPac(output, *list, header.tag);
+    const bool written = putVertListPac(output, *list, header.tag);
+    listStorage_ = std::move(list->data);
+    return written;
 }
 
 bool Transformer::transform(tools::VertList& list) const {

@@ -38,6 +38,7 @@ private:
     bool prepared_ = false; // the model matrix has taken effect, at a camera or in place of one
     tools::CurrentCamera camera_;
     tools::MatrixStack stack_;
+    tools::Buffer<std::uint8_t> listStorage_; // passed from list to list
 };
 
 } // namespace orrery

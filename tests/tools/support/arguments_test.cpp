@@ -55,7 +55,7 @@ TEST_F(ArgumentFiles, MistakesAreReported) {
         {{"-@"}, 90, "demo: '-@' more values expected\nusage\n"},
         {{"-@", "none"}, 90, "demo: file none not found\nusage\n"},
         {{"-@", "dangling"}, std::nullopt, "getFileArgs: -@ argument with no filename!\n"},
-        {{"-@", "a"}, 13, "getFileArgs: file ./a names itself\n"},
+        {{"-@", "a"}, 13, "getFileArgs: file b names itself\n"},
         {{"-@", "/dev/zero"}, 13, "getFileArgs: Error reading file /dev/zero\n"},
     };
     for (const auto& test : cases) {

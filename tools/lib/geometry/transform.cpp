@@ -1,43 +1,62 @@
 #include "tools/lib/geometry/transform.h"
 
-#include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace tools {
 namespace {
 
-// A product of two floats is exact in double precision, so a result is rounded about once.
-using Row = std::array<double, 4>;
-using WideMatrix = std::array<Row, 4>;
+// Two numbers that the processor works on at once. A product of two floats is exact in double
+// precision, so a result is as good as rounded once.
+using Pair = double __attribute__((vector_size(2 * sizeof(double))));
 
-WideMatrix widened(const Matrix& m) {
-    WideMatrix wide{};
-    for (std::size_t row = 0; row < 4; ++row) {
-        std::ranges::copy(m[row], wide[row].begin());
+struct Row {
+    Pair xy{};
+    Pair zw{};
+
+    double x() const { return xy[0]; }
+    double y() const { return xy[1]; }
+    double z() const { return zw[0]; }
+    double w() const { return zw[1]; }
+
+    // Also true of some rows that hold infinities.
+    bool mayHoldNan() const {
+        const Pair sum = xy + zw;
+        return std::isunordered(sum[0], sum[1]);
     }
-    return wide;
+};
+
+Row operator+(const Row& a, const Row& b) { return {a.xy + b.xy, a.zw + b.zw}; }
+Row operator*(double s, const Row& a) { return {s * a.xy, s * a.zw}; }
+Row operator/(const Row& a, double s) { return {a.xy / s, a.zw / s}; }
+
+Row timesUnlessZero(double s, const Row& a) {
+    const auto times = [s](double factor) { return s == 0 || factor == 0 ? 0 : s * factor; };
+    return {Pair{times(a.x()), times(a.y())}, Pair{times(a.z()), times(a.w())}};
 }
 
-double productUnlessZero(double a, double b) { return a == 0 || b == 0 ? 0 : a * b; }
+// A matrix by what its rows are: where the three axes and the origin go.
+struct Mapping {
+    Row xAxis;
+    Row yAxis;
+    Row zAxis;
+    Row origin;
 
-// (x, y, z) times the first three rows, plus the last row.
-template <typename Times>
-Row apply(const WideMatrix& m, double x, double y, double z, Times times) {
-    const auto column = [&](std::size_t c) {
-        return times(x, m[0][c]) + times(y, m[1][c]) + times(z, m[2][c]) + m[3][c];
-    };
-    return {column(0), column(1), column(2), column(3)};
-}
-
-// Multiplying is quicker than testing for zeros, and differs only where it yields a NaN.
-inline Row transformed(const WideMatrix& m, double x, double y, double z) {
-    const Row r = apply(m, x, y, z, std::multiplies<>());
-    if (std::isunordered(r[0], r[1]) || std::isunordered(r[2], r[3])) [[unlikely]] {
-        return apply(m, x, y, z, productUnlessZero);
+    // Multiplying is quicker than testing for zeros, and differs only where it yields a NaN.
+    [[gnu::always_inline]] Row operator()(double x, double y, double z) const {
+        const Row r = x * xAxis + y * yAxis + z * zAxis + origin;
+        return r.mayHoldNan() ? skippingZeros(x, y, z) : r;
     }
-    return r;
-}
+
+    [[gnu::cold]] Row skippingZeros(double x, double y, double z) const {
+        return timesUnlessZero(x, xAxis) + timesUnlessZero(y, yAxis) + timesUnlessZero(z, zAxis) +
+               origin;
+    }
+};
+
+Row rowOf(const std::array<float, 4>& r) { return {Pair{r[0], r[1]}, Pair{r[2], r[3]}}; }
+
+Mapping forPoints(const Matrix& m) { return {rowOf(m[0]), rowOf(m[1]), rowOf(m[2]), rowOf(m[3])}; }
+Mapping forDirections(const Matrix& m) { return {rowOf(m[0]), rowOf(m[1]), rowOf(m[2])}; }
 
 class Vertex {
 public:
@@ -63,47 +82,35 @@ template <typename Work> void forEachVertex(VertList& list, Work work) {
     }
 }
 
-void transformPositions(VertList& list, const WideMatrix& m) {
-    forEachVertex(list, [&](Vertex v) {
-        auto [x, y, z, w] = transformed(m, v.get(Element::X), v.get(Element::Y), v.get(Element::Z));
-        if (w != 1 && w != 0) {
-            x /= w;
-            y /= w;
-            z /= w;
-        }
-        v.set(Element::X, x);
-        v.set(Element::Y, y);
-        v.set(Element::Z, z);
-    });
-}
-
-void transformNormals(VertList& list, WideMatrix m) {
-    m[3] = {};
-    forEachVertex(list, [&](Vertex v) {
-        const Row n = transformed(m, v.get(Element::NormalX), v.get(Element::NormalY),
-                                  v.get(Element::NormalZ));
-        v.set(Element::NormalX, n[0]);
-        v.set(Element::NormalY, n[1]);
-        v.set(Element::NormalZ, n[2]);
-    });
-}
-
 } // namespace
 
 void xform3D(VertList& list, const Matrix& m, Normals normals) {
-    const WideMatrix wide = widened(m);
-    transformPositions(list, wide);
-    if (normals == Normals::Transform && list.hasNormals()) {
-        transformNormals(list, wide);
+    forEachVertex(list, [map = forPoints(m)](Vertex v) {
+        Row p = map(v.get(Element::X), v.get(Element::Y), v.get(Element::Z));
+        if (p.w() != 1 && p.w() != 0) [[unlikely]] {
+            p = p / p.w();
+        }
+        v.set(Element::X, p.x());
+        v.set(Element::Y, p.y());
+        v.set(Element::Z, p.z());
+    });
+    if (normals == Normals::Keep || !list.hasNormals()) {
+        return;
     }
+    forEachVertex(list, [map = forDirections(m)](Vertex v) {
+        const Row n =
+            map(v.get(Element::NormalX), v.get(Element::NormalY), v.get(Element::NormalZ));
+        v.set(Element::NormalX, n.x());
+        v.set(Element::NormalY, n.y());
+        v.set(Element::NormalZ, n.z());
+    });
 }
 
 void xform2D(VertList& list, const Matrix& m) {
-    const WideMatrix wide = widened(m);
-    forEachVertex(list, [&, z = list.zPlane](Vertex v) {
-        const Row p = transformed(wide, v.get(Element::X), v.get(Element::Y), z);
-        v.set(Element::X, p[0]);
-        v.set(Element::Y, p[1]);
+    forEachVertex(list, [map = forPoints(m), z = list.zPlane](Vertex v) {
+        const Row p = map(v.get(Element::X), v.get(Element::Y), z);
+        v.set(Element::X, p.x());
+        v.set(Element::Y, p.y());
     });
     list.zPlane += m[3][2];
 }

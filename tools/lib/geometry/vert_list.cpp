@@ -34,7 +34,7 @@ template <typename T, typename Byte> auto bytesOf(std::span<Byte> bytes, std::si
     return bytes.subspan(offset).template first<sizeof(T)>();
 }
 
-// Checks the counts of a list that has no data yet, and completes its flags.
+// Checks the counts of a list ahead of its data, and completes its flags.
 bool acceptShape(VertList& list) {
     if (list.numVerts < 0 || list.numVars < 1 || list.varSize < 1) {
         Error("newVertList: illegal numVerts (%d), numVars (%d), or varSize (%d)\n", list.numVerts,
@@ -134,12 +134,12 @@ std::size_t getVertListSize(const VertList& list) {
     return static_cast<std::size_t>(std::int64_t{list.numVerts} * list.numVars * list.varSize);
 }
 
-std::optional<VertList> getVertList(Stream& source) {
+std::optional<VertList> getVertList(Stream& source, Buffer<std::uint8_t> storage) {
     ListHeaderBytes header{};
     if (!source.fetchItem(header)) {
         return std::nullopt;
     }
-    VertList list;
+    VertList list{.data = std::move(storage)};
     forEachField(list, [&]<typename T>(std::size_t offset, T& field) {
         field = base::load<T>(bytesOf<T>(base::ByteView(header), offset));
     });

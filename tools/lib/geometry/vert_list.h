@@ -73,8 +73,9 @@ std::size_t getVertListSize(const VertList& list);
 // --- In files
 
 // A header and its data. Refuses a list that could not be transformed safely: one whose elements
-// have the wrong size for their type, or whose vertices lack an x or a y.
-std::optional<VertList> getVertList(Stream& source);
+// have the wrong size for their type, or whose vertices lack an x or a y. A reader of many
+// lists can hand in the data of the last one, to be used again.
+std::optional<VertList> getVertList(Stream& source, Buffer<std::uint8_t> storage = {});
 
 using ListHeaderBytes = std::array<std::uint8_t, VertList::HeaderSize>;
 

@@ -50,18 +50,20 @@ public:
     [[nodiscard]] bool fetchItem(base::ByteSpan item);
     std::optional<std::uint8_t> fillBuf(); // fetches one byte
 
-    // Fetches `count` bytes into an empty vector that grows as they arrive, so that a size which a
-    // file merely claims costs nothing.
+    // Fetches `count` bytes into a vector that grows as they arrive, so that a size which a file
+    // merely claims costs nothing.
     template <typename Vector> [[nodiscard]] bool fetchGrowing(Vector& item, std::size_t count) {
         constexpr std::size_t TakenOnTrust = 1 << 20;
-        for (std::size_t held = 0; held < count; held = item.size()) {
+        std::size_t held = 0;
+        do {
             const std::size_t size = std::min(count, std::max(2 * held, TakenOnTrust));
             item.reserve(size);
             item.resize(size);
             if (!fetchItem(base::ByteSpan(item).subspan(held))) {
                 return false;
             }
-        }
+            held = size;
+        } while (held < count);
         return true;
     }
 
@@ -107,6 +109,8 @@ private:
     void end();
 
     bool refill(std::size_t count);
+    bool fetchBeyondBuffer(base::ByteSpan item);
+    bool storeBeyondBuffer(base::ByteView item);
     bool writeThrough(base::ByteView bytes, std::string_view failure);
     bool stringSeek(std::int64_t position);
     bool fileSeek(std::int64_t position);
@@ -122,6 +126,33 @@ private:
     bool failed_ = false;
     bool ended_ = false;
 };
+
+// Most items are small and lie within the buffer, so that case is inline.
+
+inline std::optional<base::ByteView> Stream::nextFetchItem(std::size_t count) {
+    if (stopped() || (bufCnt_ < count && !refill(count))) {
+        return std::nullopt;
+    }
+    return pending().first(count);
+}
+
+inline bool Stream::fetchItem(base::ByteSpan item) {
+    if (stopped() || bufCnt_ < item.size()) {
+        return fetchBeyondBuffer(item);
+    }
+    std::copy_n(pending().data(), item.size(), item.data());
+    consume(item.size());
+    return true;
+}
+
+inline bool Stream::storeItem(base::ByteView item) {
+    if (stopped() || bufCnt_ < item.size() || item.empty()) {
+        return storeBeyondBuffer(item);
+    }
+    std::copy_n(item.data(), item.size(), pending().data());
+    consume(item.size());
+    return true;
+}
 
 inline constexpr int StreamBufferSize = 4096;
 

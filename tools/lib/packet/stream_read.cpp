@@ -5,13 +5,6 @@
 
 namespace tools {
 
-std::optional<base::ByteView> Stream::nextFetchItem(std::size_t count) {
-    if (stopped() || (bufCnt_ < count && !refill(count))) {
-        return std::nullopt;
-    }
-    return pending().first(count);
-}
-
 // Makes the buffer hold at least `count` bytes, which it does not yet.
 bool Stream::refill(std::size_t count) {
     const std::size_t left = bufCnt_;
@@ -37,17 +30,17 @@ bool Stream::refill(std::size_t count) {
     return false;
 }
 
-bool Stream::fetchItem(base::ByteSpan item) {
+bool Stream::fetchBeyondBuffer(base::ByteSpan item) {
     if (stopped()) {
         return false;
     }
     base::ByteSpan rest = item;
     const auto deliver = [&](base::ByteView bytes) {
-        std::ranges::copy(bytes, rest.begin());
+        std::copy_n(bytes.data(), bytes.size(), rest.data());
         consume(bytes.size());
         rest = rest.subspan(bytes.size());
     };
-    deliver(pending().first(std::min(bufCnt_, rest.size())));
+    deliver(pending());
     if (file_ && rest.size() > cutOff()) {
         const std::size_t arrived = readStream(rest);
         totBytes_ += arrived;

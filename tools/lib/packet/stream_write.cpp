@@ -22,7 +22,7 @@ std::optional<base::ByteSpan> Stream::nextStoreItem(std::size_t count) {
     return failed_ ? std::nullopt : std::optional(pending().first(count));
 }
 
-bool Stream::storeItem(base::ByteView item) {
+bool Stream::storeBeyondBuffer(base::ByteView item) {
     if (item.empty()) {
         Error("storeItem: item size is zero\n");
         return false;
@@ -36,7 +36,7 @@ bool Stream::storeItem(base::ByteView item) {
     }
     const auto room = nextStoreItem(item.size());
     if (room) {
-        std::ranges::copy(item, room->begin());
+        std::copy_n(item.data(), item.size(), room->data());
         consume(item.size());
     }
     return room.has_value();

@@ -1,8 +1,8 @@
 #include "tools/lib/support/at_args.h"
 
 #include <algorithm>
+#include <set>
 
-#include "platform/dos/directory.h"
 #include "tools/lib/support/error.h"
 #include "tools/lib/support/files.h"
 #include "tools/lib/support/tool.h"
@@ -55,45 +55,40 @@ dos::Arguments readWords(std::string_view name, MustExist mustExist) {
     return splitArgumentFile(base::asText(*bytes));
 }
 
-class Expansion {
+// The argument files that are being read, each named by the one before it.
+class Nesting {
 public:
-    void appendFile(std::string_view name, MustExist mustExist) {
-        refuseCycle(name);
-        openFiles_.push_back(name);
-        if (!append(readWords(name, mustExist))) {
-            Error("getFileArgs: -@ argument with no filename!\n");
-        }
-        openFiles_.pop_back();
-    }
+    bool empty() const { return levels_.empty(); }
 
-    // False when the words end in a "-@" that lacks its file name.
-    bool append(const dos::Arguments& words) {
-        bool namesFile = false;
-        for (const std::string& word : words) {
-            if (std::exchange(namesFile, false)) {
-                appendFile(word, MustExist::Yes);
-            } else if (word == At) {
-                namesFile = true;
-            } else {
-                arguments_.push_back(word);
-            }
-        }
-        return !namesFile;
-    }
-
-    dos::Arguments take() { return std::move(arguments_); }
-
-private:
-    void refuseCycle(std::string_view name) const {
-        const auto isThatFile = [&](std::string_view open) { return dos::isSameFile(open, name); };
-        if (std::ranges::any_of(openFiles_, isThatFile)) {
+    // Comparing names is enough: however a cycle spells them, its second round repeats its first.
+    void enter(const std::string& name, MustExist mustExist) {
+        if (!names_.insert(name).second) {
             Error("getFileArgs: file %s names itself\n", name);
             ourExit(ExitCode::ReadFailed);
         }
+        levels_.push_back({name, readWords(name, mustExist)});
     }
 
-    dos::Arguments arguments_;
-    std::vector<std::string_view> openFiles_;
+    // The next word of the innermost file; at its end nothing, and that file is left.
+    std::optional<std::string> nextWord() {
+        Level& level = levels_.back();
+        if (level.taken < level.words.size()) {
+            return std::move(level.words[level.taken++]);
+        }
+        names_.erase(level.name);
+        levels_.pop_back();
+        return std::nullopt;
+    }
+
+private:
+    struct Level {
+        std::string name;
+        dos::Arguments words;
+        std::size_t taken = 0;
+    };
+
+    std::vector<Level> levels_;
+    std::set<std::string> names_;
 };
 
 } // namespace
@@ -115,23 +110,41 @@ dos::Arguments splitArgumentFile(std::string_view text) {
     return words;
 }
 
-dos::Arguments getFileArgs(std::string_view name, MustExist mustExist) {
-    Expansion expansion;
-    expansion.appendFile(name, mustExist);
-    return expansion.take();
+void getFileArgs(dos::Arguments& arguments, const std::string& name, MustExist mustExist) {
+    Nesting files;
+    files.enter(name, mustExist);
+    while (!files.empty()) {
+        const std::optional<std::string> word = files.nextWord();
+        if (!word) {
+            continue;
+        }
+        if (word != At) {
+            arguments.push_back(*word);
+        } else if (const std::optional<std::string> nested = files.nextWord()) {
+            files.enter(*nested, MustExist::Yes);
+        } else {
+            Error("getFileArgs: -@ argument with no filename!\n");
+        }
+    }
 }
 
 dos::Arguments initAtArgs(const dos::Arguments& arguments,
-                          std::optional<std::string_view> defaultFile) {
-    Expansion expansion;
+                          const std::optional<std::string>& defaultFile) {
+    dos::Arguments expanded;
     if (defaultFile) {
-        expansion.appendFile(*defaultFile, MustExist::No);
+        getFileArgs(expanded, *defaultFile, MustExist::No);
     }
-    if (!expansion.append(arguments)) {
-        Error("%s: '-@' more values expected\n", getPgmName());
-        usage();
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        if (*argument != At) {
+            expanded.push_back(*argument);
+        } else if (++argument != arguments.end()) {
+            getFileArgs(expanded, *argument, MustExist::Yes);
+        } else {
+            Error("%s: '-@' more values expected\n", getPgmName());
+            usage();
+        }
     }
-    return expansion.take();
+    return expanded;
 }
 
 } // namespace tools

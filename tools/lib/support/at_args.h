@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/dos/program.h"
@@ -12,12 +13,12 @@ namespace tools {
 // The arguments with every "-@" pair expanded, behind those of the default file if that exists.
 // A missing file ends the run through usage(); one that cannot be read or names itself, with 13.
 dos::Arguments initAtArgs(const dos::Arguments& arguments,
-                          std::optional<std::string_view> defaultFile = std::nullopt);
+                          const std::optional<std::string>& defaultFile = std::nullopt);
 
 enum class MustExist : std::uint8_t { No, Yes };
 
-// The arguments of one file, those of the files that it names included.
-dos::Arguments getFileArgs(std::string_view name, MustExist mustExist);
+// Appends the arguments of one file, those of the files that it names included.
+void getFileArgs(dos::Arguments& arguments, const std::string& name, MustExist mustExist);
 
 // The words and quoted texts of an argument file, without its comments. "-@" is a word like any.
 dos::Arguments splitArgumentFile(std::string_view text);
