@@ -83,7 +83,7 @@ TEST_F(Cameras, ChangeSetsOneFieldAndOutdatesWhatDependsOnIt) {
         return camera;
     };
     using enum Projection;
-    const std::pair<std::uint16_t, Camera> cases[] = {
+    const std::vector<std::pair<std::uint16_t, Camera>> cases = {
         {0x0000, before},
         {0x0010, {.projType = Perspective, .camFlags = 0x3, .eye = {1}}},
         {0x0020, {.projType = Perspective, .camFlags = 0x2, .look = {2}}},

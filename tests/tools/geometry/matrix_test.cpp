@@ -8,11 +8,12 @@ namespace {
 using namespace testing_support;
 
 TEST(Matrices, EachTransformMovesAPointAsOnPaper) {
-    const struct {
+    struct Case {
         void (*cat)(Matrix&, float);
         float value;
         Vector expected;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {catXRotate, 90, {1, -4, 2}},    {catYRotate, 90, {4, 2, -1}}, {catZRotate, 90, {-2, 1, 4}},
         {catZRotate, -180, {-1, -2, 4}}, {catSkew, 45, {3, 2, 4}},     {catPersp, 4, {0.5, 1, 2}},
     };

@@ -44,7 +44,7 @@ TEST_F(VertLists, HeaderKeepsItsFieldsAndLosesEverythingElse) {
 
 TEST_F(VertLists, UnsoundHeaderIsRefusedWithoutTakingTheMemoryThatItClaims) {
     using enum DataType;
-    const std::pair<VertList, const char*> cases[] = {
+    const std::vector<std::pair<VertList, const char*>> cases = {
         {{Float, 0, 1, 0, 4}, "newVertList: illegal numVerts (1), numVars (0), or varSize (4)\n"},
         {{Float, 0, -1, 6, 4}, "newVertList: illegal numVerts (-1),"},
         {{Float, 0, 1, 6, 2}, "getVertList: varSize (2) does not fit dataType (2)\n"},
@@ -73,7 +73,7 @@ TEST_F(VertLists, ConversionsRoundEachInTheirOwnWay) {
     using Short = std::int16_t;
     const VertList floats = listOf<float>(Float, {1, -1.5, 0.5});
     const VertList fixed = listOf<std::int32_t>(Fixed, {65536, -98304, 32768});
-    const std::pair<VertList, VertList> cases[] = {
+    const std::vector<std::pair<VertList, VertList>> cases = {
         {floats, floats},
         {fixed, floats},
         {floats, fixed},

@@ -11,16 +11,17 @@
 using namespace tools;
 
 void fuzzOne(base::ByteView input) {
-    static const testing_support::TemporaryFolder folder;
+    const testing_support::TemporaryFolder folder;
     const testing_support::CurrentDirectory inside(folder.path());
     testing_support::writeHostFile("self", input);
     testing_support::writeHostFile("part", encodePackets({matrixPacket(MatrixOp::Push)}));
 
     const ErrorCapture messages;
-    for (const char* const mode : {"-n", "-v"}) {
-        const int code = runTool(orrery::Orrery, {mode, "-x", "30", "self", "out"}, orrery::run);
+    for (const std::string mode : {"-n", "-v"}) {
+        const std::string output = "out" + mode;
+        const int code = runTool(orrery::Orrery, {mode, "-x", "30", "self", output}, orrery::run);
         const bool isSound =
-            code == 0 ? readPacFile("out").has_value() : code == orrery::FilterFailed;
+            code == 0 ? readPacFile(output).has_value() : code == orrery::FilterFailed;
         if (!isSound || byteCnt() != 0) {
             std::abort();
         }

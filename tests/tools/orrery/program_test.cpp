@@ -43,11 +43,12 @@ TEST_F(OrreryInAShell, WorksInAPipelineWithAnArgumentFile) {
 }
 
 TEST_F(OrreryInAShell, EachMistakeHasItsMessageAndCodeAndSparesTheInput) {
-    const struct {
+    struct Case {
         const char* arguments;
         int code;
         std::string errors;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"a", 90, Usage},
         {"a b M=1 d", 90, Usage},
         {"--help", 90, "orrery\n\tTessarine V3.20 386p ICCB 1.1\n\n" + Usage},

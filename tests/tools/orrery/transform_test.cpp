@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(Orrery, ModelOptionsActInTheOrderWritten) {
-    const std::pair<const char*, Vector> cases[] = {
+    const std::vector<std::pair<const char*, Vector>> cases = {
         {"", {1, 2, 3}},
         {"-xyz 90", {1, -3, 2}},
         {"-y 90", {3, 2, -1}},
@@ -158,7 +158,7 @@ TEST_F(Orrery, DamagedModelFailsAndLeavesNoOutputThatLooksWhole) {
         bytes.resize(12 + size);
         return bytes;
     };
-    const std::pair<base::Bytes, const char*> cases[] = {
+    const std::vector<std::pair<base::Bytes, const char*>> cases = {
         {cut(Other, 5), "nextFetchItem: premature EOF (3 bytes requested)\n"},
         {cut(nearCamera(), 8), "filterPackets: premature EOF\n"},
         {cut(nearCamera(), 100), "fetchItem: premature EOF (164 bytes requested)\n"},

@@ -47,7 +47,7 @@ TEST_F(Filter, CopiesBodiesOfAnySizeWithPadBytesAtTheBuffersEnd) {
 
 TEST_F(Filter, SelectedPacketGoesToTheFirstActionThatFits) {
     write("in", {packet(1), packet(2), packet(3), packet(4)});
-    const Action actions[] = {{ofMajor(2), replaceBy(20)}, {AnyPacket, replaceBy(99)}};
+    const std::vector<Action> actions = {{ofMajor(2), replaceBy(20)}, {AnyPacket, replaceBy(99)}};
     EXPECT_EQ(run(newPacketFilter("in", "out", "^M=3"), actions),
               (Packets{packet(99, 0), packet(20, 0), packet(3), packet(99, 0)}));
 }
@@ -56,7 +56,7 @@ TEST_F(Filter, UnhandledPacketsCanBeSkipped) {
     write("in", {packet(1, 9001), packet(2), packet(3)});
     Ref<PacketFilter> filter = newPacketFilter("in", "out");
     filter->copyNoMatchPackets(false);
-    const Action actions[] = {{ofMajor(2), replaceBy(20)}};
+    const std::vector<Action> actions = {{ofMajor(2), replaceBy(20)}};
     EXPECT_EQ(run(std::move(filter), actions), Packets{packet(20, 0)});
 }
 
@@ -80,7 +80,7 @@ TEST_F(Filter, DamagedInputFailsWithAMessage) {
     const auto including = [](const std::string& name) {
         return encodePackets({includePacket(name)});
     };
-    const std::pair<Bytes, const char*> cases[] = {
+    const std::vector<std::pair<Bytes, const char*>> cases = {
         {including("none"), "openFD: Cannot open file 'none'\n"},
         {including("loop"), "pacInclude: './in' includes itself\n"},
         {including("out"), "pacInclude: 'out' is both input and output\n"},

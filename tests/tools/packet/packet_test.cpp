@@ -64,11 +64,12 @@ TEST_F(PacFiles, HeaderDumpNamesTheTypesThatItIsGiven) {
 }
 
 TEST(MatchString, SelectsByFieldsMasksAndSense) {
-    const struct {
+    struct Case {
         const char* text;
         Tag selected;
         Tag passedOver;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"M=10", {10, 1, 2}, {11}},
         {"^major=10", {11}, {10}},
         {"M=4/4", {13}, {8}},

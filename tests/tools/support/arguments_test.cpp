@@ -19,7 +19,7 @@ class ArgumentFiles : public QuietToolTest {
 };
 
 TEST_F(ArgumentFiles, HoldWordsQuotedTextsAndComments) {
-    const std::pair<std::string, Arguments> cases[] = {
+    const std::vector<std::pair<std::string, Arguments>> cases = {
         {"-x 30\r\n# no \"more\n\"a b\"", {"-x", "30", "a b"}},
         {"a\0b\x1A\v\fc"s, {"a", "b", "c"}},
         {"a#b c\"d\"", {"a#b", "c\"d\""}},
@@ -47,11 +47,12 @@ TEST_F(ArgumentFiles, MistakesAreReported) {
     writeHostFile("dangling", "1 -@");
     writeHostFile("a", "-@ b");
     writeHostFile("b", "-@ ./a");
-    const struct {
+    struct Case {
         Arguments arguments;
         std::optional<int> code;
         const char* message;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {{"-@"}, 90, "demo: '-@' more values expected\nusage\n"},
         {{"-@", "none"}, 90, "demo: file none not found\nusage\n"},
         {{"-@", "dangling"}, std::nullopt, "getFileArgs: -@ argument with no filename!\n"},
@@ -79,7 +80,7 @@ TEST(Numbers, AreReadFromTheStartOfAText) {
 using ItemLists = QuietToolTest;
 
 TEST_F(ItemLists, ArePartedByCommasOrBlanksAndEndAtALineEnd) {
-    const std::pair<const char*, std::vector<std::string_view>> cases[] = {
+    const std::vector<std::pair<const char*, std::vector<std::string_view>>> cases = {
         {"a, b", {"a", "b"}},          {" a\t,b c", {"a", "b", "c"}},
         {"a,,b", {"a", "", "b"}},      {"a,", {"a"}},
         {"\"a, b\",c", {"a, b", "c"}}, {"a\nb", {"a"}},

@@ -54,12 +54,13 @@ TEST_F(Files, CopyKeepsEveryByte) {
 
 TEST_F(Files, EachFailureOfACopyHasItsCode) {
     writeHostFile("a", "kept");
-    const struct {
+    struct Case {
         const char* source;
         const char* destination;
         int code;
         const char* message;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"none", "b", 10, "copyFile: Cannot open 'none'\n"},
         {"a", "no/such", 11, "copyFile: Cannot create 'no/such'\n"},
         {"a", "./a", 11, "copyFile: './a' is both input and output\n"},

@@ -7,7 +7,7 @@
 #include "tools/lib/support/item_list.h"
 
 void fuzzOne(base::ByteView input) {
-    static const testing_support::TemporaryFolder folder;
+    const testing_support::TemporaryFolder folder;
     const testing_support::CurrentDirectory inside(folder.path());
     testing_support::writeHostFile("self", input);
     testing_support::writeHostFile("other", "1 -@ self");

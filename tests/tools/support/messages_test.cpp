@@ -55,10 +55,11 @@ TEST_F(ErrorChannel, FileThatCannotBeOpenedEndsTheRun) {
 }
 
 TEST(Settings, FirstLineThatBeginsWithTheNameGivesTheValue) {
-    const struct {
+    struct Case {
         std::string text;
         std::optional<std::string> value;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"\n \t STAMP   a b \r\nSTAMP c\n", "a b "},
         {"STAMPX a\nstamp b\nX STAMP c\n", std::nullopt},
         {"STAMP\n", ""},
