@@ -10,8 +10,8 @@
 namespace standins {
 namespace {
 
-// A sequence batch keeps the number of the current frame in this variable.
-bool sequenceIsRunning() { return dos::environment("oku1").has_value(); }
+// A sequence batch sets this to the current frame, and the command processor has it in capitals.
+bool sequenceIsRunning() { return dos::environment("OKU1").has_value(); }
 
 // Other keys mean nothing to a sequence, and must not stand in the way of an Enter behind them.
 bool enterIsWaiting(machine::Input& input) {

@@ -177,12 +177,15 @@ TEST_F(Programs, LetEnterStopASequenceButLeaveAFrontEndsKeysAlone) {
     EXPECT_EQ(dos::readKey(), 'x');
     EXPECT_EQ(dos::readKey(), '\r');
 
-    dos::setEnvironment("oku1", "7");
+    const auto inSequence = [&](const std::string& line) {
+        dos::writeFile("frame.bat", "set oku1=7\r\n" + line);
+        return pc_.command("frame");
+    };
     pc_.typeAhead("x");
-    EXPECT_EQ(pictor(), 0);
+    EXPECT_EQ(inSequence("pictor -r 4 4 -R none.pl a.6rn"), 0);
     pc_.typeAhead("x\r");
-    EXPECT_EQ(pictor(), 9);
-    EXPECT_EQ(pc_.run("viewra", "-d a.6rn"), 9);
+    EXPECT_EQ(inSequence("pictor -r 4 4 -R none.pl a.6rn"), 9);
+    EXPECT_EQ(inSequence("viewra -d a.6rn"), 9);
     EXPECT_EQ(pc_.run("vidboot", "0"), 0);
     EXPECT_FALSE(dos::keyWaiting());
 }
