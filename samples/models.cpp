@@ -72,18 +72,6 @@ Shape Rocket() {
     return Joined({Banded(hull, livery), nozzle, porthole, RocketFins()});
 }
 
-Shape ChequeredFloor() {
-    constexpr int Tiles = 12;
-    Shape floor = Surface(Tiles, Tiles, {.kind = ShaderKind::Flat}, [](double u, double v) {
-        return tools::toVector(u - 0.5, 0, v - 0.5) * 24000;
-    });
-    for (int tile = 0; tile < Tiles * Tiles; ++tile) {
-        const bool dark = (tile + tile / Tiles) % 2 == 0;
-        floor[tile].shader.colour = dark ? base::Rgb{70, 80, 120} : base::Rgb{230, 225, 215};
-    }
-    return floor;
-}
-
 // A key light from the upper left and a weaker one from the right. With the ambient light they give
 // a face that looks straight at the default camera its full colour.
 std::vector<standins::Light> DefaultLights() {

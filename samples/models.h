@@ -14,9 +14,6 @@ Shape GoldenKnot();
 // 4400 tall, with its nose up the y axis.
 Shape Rocket();
 
-// 24000 wide and deep, with its top in the plane y = 0.
-Shape ChequeredFloor();
-
 // What lights a model that has no lights of its own.
 std::vector<standins::Light> DefaultLights();
 

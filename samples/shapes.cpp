@@ -69,20 +69,6 @@ Shape Tube(double radius, int sections, const Shader& shader,
     });
 }
 
-Shape Box(Vector size, const Shader& shader) {
-    const std::array<Vector, 3> half{{{size.x / 2, 0, 0}, {0, size.y / 2, 0}, {0, 0, size.z / 2}}};
-    Shape shape;
-    for (std::size_t axis = 0; axis < half.size(); ++axis) {
-        const Vector a = half[(axis + 1) % 3];
-        const Vector b = half[(axis + 2) % 3];
-        for (const Vector middle : {half[axis], half[axis] * -1}) {
-            shape.push_back(
-                {shader, {{middle - a - b}, {middle + a - b}, {middle + a + b}, {middle - a + b}}});
-        }
-    }
-    return shape;
-}
-
 Shape Moved(Shape shape, Vector distance) {
     for (Face& face : shape) {
         for (Corner& corner : face.corners) {

@@ -32,8 +32,6 @@ Shape Ring(double innerRadius, double outerRadius, const Shader& shader);
 Shape Tube(double radius, int sections, const Shader& shader,
            const std::function<Vector(double)>& curve);
 
-Shape Box(Vector size, const Shader& shader);
-
 Shape Moved(Shape shape, Vector distance);
 Shape Turned(Shape shape, float degreesAboutX, float degreesAboutZ); // in this order
 Shape Joined(std::initializer_list<Shape> shapes);

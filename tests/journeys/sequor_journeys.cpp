@@ -250,6 +250,13 @@ TEST_F(Sequence, APreviewIsFourFramesOfFiveAndGoesWhenItsBatchAborts) {
     EXPECT_TRUE(dos::isFile(WorkDir + "abortflg"));
 }
 
+TEST_F(Sequence, EnterStopsTheBatch) {
+    Generate("\r\r");
+    pc.typeAhead(" \r");
+    ExpectBatchToAbort("to stop generating frames");
+    EXPECT_FALSE(dos::keyWaiting());
+}
+
 TEST_F(Sequence, AToolThatFailsAbortsTheBatch) {
     Generate("\r\r");
     dos::removeFile(WorkDir + "pictor.exe");
