@@ -29,7 +29,8 @@ void writeModel(const std::string& path, std::size_t size, int verticesPerList) 
     file.close();
 }
 
-// Every run makes a new file: emptying an old one would add the same cost to both sides.
+// Without what would add the same time to both sides of a ratio: starting the shell, and emptying
+// the file of the run before.
 bench::Cost costOf(const testing_support::TemporaryFolder& folder, const std::string& command) {
     bench::Cost best = {.seconds = std::numeric_limits<double>::infinity()};
     for (int run = 0; run < 7; ++run) {
@@ -38,6 +39,7 @@ bench::Cost costOf(const testing_support::TemporaryFolder& folder, const std::st
         best = {std::min(best.seconds, cost.seconds),
                 std::max(best.peakMegabytes, cost.peakMegabytes)};
     }
+    best.seconds -= bench::measure(folder.path(), ":").seconds;
     return best;
 }
 
