@@ -83,6 +83,14 @@ bool RunCommand(const PathSettings& paths, std::string_view line) {
     return ExecDos(paths.CommandProcessorPath + " /c " + std::string(line));
 }
 
+std::string CopyLine(std::string_view source, std::string_view target) {
+    return std::string("copy ").append(source).append(" ").append(target).append(">nul");
+}
+
+bool CopyFile(const PathSettings& paths, std::string_view source, std::string_view target) {
+    return RunCommand(paths, CopyLine(source, target));
+}
+
 void RunPatchProgram(const PathSettings& paths) { ExecDos(paths.WorkDirBS + "patchrun.com"); }
 
 std::string EnvValue(std::string_view name) {

@@ -21,6 +21,10 @@ std::optional<dos::ExitStatus> ExecDosForStatus(std::string_view command);
 // ExecDos of the work directory's command processor with "/c " and the line.
 bool RunCommand(const PathSettings& paths, std::string_view line);
 
+// The command processor's line for a silent copy, and RunCommand of it.
+std::string CopyLine(std::string_view source, std::string_view target);
+bool CopyFile(const PathSettings& paths, std::string_view source, std::string_view target);
+
 void RunPatchProgram(const PathSettings& paths);
 
 // The name may be in any case. Empty when it is not set.

@@ -66,13 +66,13 @@ void ShrinkFadeAndMerge(Pc& pc) {
 }
 
 struct Library {
-    int width;
-    int height;
-    int sampleWidth;
-    int sampleHeight;
-    int left; // of the first slot, from the top left
-    int top;
-    int pitch;
+    int Width;
+    int Height;
+    int SampleWidth;
+    int SampleHeight;
+    int Left; // of the first slot, from the top left
+    int Top;
+    int Pitch;
 };
 
 constexpr Library SvgaLibrary{640, 480, 98, 72, 50, 480 - 354 - 72, 108};
@@ -81,10 +81,10 @@ constexpr Library VgaLibrary{320, 200, 45, 25, 50, 200 - 130 - 25, 44};
 // How many pixels of a slot in the top row are clearly red.
 int RedPixels(const Picture& picture, const Library& library, int slot) {
     int count = 0;
-    for (int y = 0; y < library.sampleHeight; ++y) {
-        for (int x = 0; x < library.sampleWidth; ++x) {
+    for (int y = 0; y < library.SampleHeight; ++y) {
+        for (int x = 0; x < library.SampleWidth; ++x) {
             const auto [red, green, blue] =
-                picture.At(library.left + slot * library.pitch + x, library.top + y);
+                picture.At(library.Left + slot * library.Pitch + x, library.Top + y);
             count += red > 60 && red > 2 * green && red > 2 * blue ? 1 : 0;
         }
     }
@@ -103,11 +103,11 @@ void InstallTwoMaps(Pc& pc, const Library& library) {
     InArchive("cp txtrlib1._rn library.6rn");
     pc.press("6library\r6\r\rn3");
     ASSERT_TRUE(pc.shows("TALO UTILITIES"));
-    const Picture picture("library", library.width, library.height);
-    EXPECT_GT(RedPixels(picture, library, 0), library.sampleWidth * library.sampleHeight / 20);
+    const Picture picture("library", library.Width, library.Height);
+    EXPECT_GT(RedPixels(picture, library, 0), library.SampleWidth * library.SampleHeight / 20);
     EXPECT_EQ(RedPixels(picture, library, 1), 0);
-    EXPECT_GT(picture.At(library.left + library.pitch + library.sampleWidth / 2,
-                         library.top + library.sampleHeight / 2)[1],
+    EXPECT_GT(picture.At(library.Left + library.Pitch + library.SampleWidth / 2,
+                         library.Top + library.SampleHeight / 2)[1],
               20);
 }
 
@@ -186,20 +186,20 @@ std::map<std::string, std::string> UserFiles() {
 }
 
 struct Fault {
-    std::string_view keys;
-    std::string_view message;
+    std::string_view Keys;
+    std::string_view Message;
 };
 
 // Every operation here would replace a file that the user has.
 void ExpectMessageAndNoLoss(const Fault& fault, const std::function<void(Pc&)>& breakSomething) {
-    SCOPED_TRACE(fault.keys);
+    SCOPED_TRACE(fault.Keys);
     Pc pc;
     pc.start("ferrow");
     pc.press(KnotTo6rn);
     breakSomething(pc);
     const auto before = UserFiles();
-    pc.press(fault.keys);
-    EXPECT_TRUE(pc.shows(fault.message));
+    pc.press(fault.Keys);
+    EXPECT_TRUE(pc.shows(fault.Message));
     pc.switchOff();
     EXPECT_TRUE(UserFiles() == before);
 }

@@ -25,8 +25,8 @@ std::string ListFrames(std::string_view batch, FrameRange frames) {
     if (!lines.empty()) {
         lines.pop_back();
     }
-    const auto first = std::ranges::find_if(lines, HasFrameLabel(frames.first));
-    const auto end = std::find_if(first, lines.end(), HasFrameLabel(frames.last + 1));
+    const auto first = std::ranges::find_if(lines, HasFrameLabel(frames.First));
+    const auto end = std::find_if(first, lines.end(), HasFrameLabel(frames.Last + 1));
 
     std::string listing;
     for (auto line = first; line != end; ++line) {

@@ -18,9 +18,9 @@ void RequireData(dos::File& file, std::uint64_t size) {
 class TargaLines {
 public:
     TargaLines(dos::File& file, const TargaHeader& header) : file_(file), line_(header.LineSize()) {
-        const std::uint64_t size = line_.size() * header.size.height;
+        const std::uint64_t size = line_.size() * header.Size.Height;
         RequireData(file, size);
-        if (!header.topLineFirst) {
+        if (!header.TopLineFirst) {
             window_.emplace(file, file.position(), size);
         }
     }
@@ -62,10 +62,10 @@ base::ByteView TakeLineOfRuns(StagingWindow& window, int width) {
 }
 
 std::uint64_t DataSize(dos::File& file, const QMXHeader& header) {
-    if (header.code == StorageCode::Runs) {
+    if (header.Code == StorageCode::Runs) {
         return file.size() - QMXHeaderSize;
     }
-    const std::uint64_t size = PixelSize * header.size.width * header.size.height;
+    const std::uint64_t size = PixelSize * header.Size.Width * header.Size.Height;
     RequireData(file, size);
     return size;
 }
@@ -74,13 +74,13 @@ void ConvertTga(std::string_view inPath, std::string_view outPath, StorageCode c
                 ConversionWatcher& watcher) {
     dos::File input = dos::File::open(inPath);
     const TargaHeader header = ReadTargaHeader(input);
-    watcher.Begin(header.size);
+    watcher.Begin(header.Size);
     TargaLines lines(input, header);
 
     dos::Replacement output(outPath);
-    WriteQMXHeader(output.file(), {header.size, code});
-    LineConverter converter(header.size.width, header.depth);
-    for (int line = 0; line < header.size.height; ++line) {
+    WriteQMXHeader(output.file(), {header.Size, code});
+    LineConverter converter(header.Size.Width, header.Depth);
+    for (int line = 0; line < header.Size.Height; ++line) {
         if (!watcher.GoOn(line)) {
             return;
         }
@@ -106,18 +106,18 @@ void ConvertToTga(std::string_view inPath, std::string_view outPath, TargaDepth 
                   ConversionWatcher& watcher) {
     dos::File input = dos::File::open(inPath);
     const QMXHeader header = ReadQMXHeader(input);
-    const int width = header.size.width;
-    watcher.Begin(header.size);
+    const int width = header.Size.Width;
+    watcher.Begin(header.Size);
     StagingWindow window(input, QMXHeaderSize, DataSize(input, header));
 
     dos::Replacement output(outPath);
-    WriteTargaHeader(output.file(), header.size, depth);
+    WriteTargaHeader(output.file(), header.Size, depth);
     LineConverter converter(width, depth);
-    for (int line = 0; line < header.size.height; ++line) {
+    for (int line = 0; line < header.Size.Height; ++line) {
         if (!watcher.GoOn(line)) {
             return;
         }
-        output.file().write(header.code == StorageCode::Runs
+        output.file().write(header.Code == StorageCode::Runs
                                 ? converter.RunsToTarga(TakeLineOfRuns(window, width))
                                 : converter.PixelsToTarga(window.Take(width * PixelSize)));
     }

@@ -60,8 +60,8 @@ QMXHeader ReadQMXHeader(dos::File& file) {
 void WriteQMXHeader(dos::File& file, const QMXHeader& header) {
     base::ByteWriter writer;
     writer.u32(qmx::Magic).i16(qmx::Version);
-    writer.seek(qmx::SizeOffset).i16(header.size.height).i16(header.size.width);
-    writer.seek(qmx::FormatOffset).write(header.code);
+    writer.seek(qmx::SizeOffset).i16(header.Size.Height).i16(header.Size.Width);
+    writer.seek(qmx::FormatOffset).write(header.Code);
     file.write(writer.seek(QMXHeaderSize).bytes());
 }
 
@@ -88,16 +88,16 @@ TargaHeader ReadTargaHeader(dos::File& file) {
         throw UnsupportedImage();
     }
     ReadBytes(file, idLength);
-    return {.size = CheckedSize(width, height),
-            .depth = bitsPerPixel == 24 ? TargaDepth::Bits24 : TargaDepth::Bits32,
-            .topLineFirst = (descriptor & targa::TopLineFirst) != 0};
+    return {.Size = CheckedSize(width, height),
+            .Depth = bitsPerPixel == 24 ? TargaDepth::Bits24 : TargaDepth::Bits32,
+            .TopLineFirst = (descriptor & targa::TopLineFirst) != 0};
 }
 
 void WriteTargaHeader(dos::File& file, ImageSize size, TargaDepth depth) {
     const bool hasAlpha = depth == TargaDepth::Bits32;
     base::ByteWriter writer;
     writer.u8(0).u8(targa::NoColourMap).u8(targa::TrueColour);
-    writer.seek(targa::SizeOffset).u16(size.width).u16(size.height);
+    writer.seek(targa::SizeOffset).u16(size.Width).u16(size.Height);
     writer.u8(hasAlpha ? 32 : 24).u8(hasAlpha ? targa::EightAlphaBits : 0);
     file.write(writer.bytes());
 }

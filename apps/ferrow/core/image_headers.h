@@ -16,8 +16,8 @@ struct DamagedImage {};     // short, at odds with itself, or of a size that can
 void ReadExactly(dos::File& file, base::ByteSpan bytes);
 
 struct ImageSize {
-    int width = 0;
-    int height = 0;
+    int Width = 0;
+    int Height = 0;
 };
 
 // --- 6RN: the top line first, as pixels or as runs
@@ -30,8 +30,8 @@ inline constexpr std::uint8_t Opaque = 255;
 enum class StorageCode : std::uint8_t { Pixels = 2, Runs = 11 };
 
 struct QMXHeader {
-    ImageSize size;
-    StorageCode code = StorageCode::Runs;
+    ImageSize Size;
+    StorageCode Code = StorageCode::Runs;
 };
 
 // Each reader leaves the file at the image's data, or throws one of the two refusals.
@@ -47,11 +47,11 @@ bool AnnouncesRuns(base::ByteView header);
 enum class TargaDepth : std::uint8_t { Bits24 = 3, Bits32 = 4 };
 
 struct TargaHeader {
-    ImageSize size;
-    TargaDepth depth = TargaDepth::Bits24;
-    bool topLineFirst = false;
+    ImageSize Size;
+    TargaDepth Depth = TargaDepth::Bits24;
+    bool TopLineFirst = false;
 
-    std::size_t LineSize() const { return size.width * static_cast<std::size_t>(depth); }
+    std::size_t LineSize() const { return Size.Width * static_cast<std::size_t>(Depth); }
 };
 
 TargaHeader ReadTargaHeader(dos::File& file);

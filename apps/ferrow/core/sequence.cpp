@@ -8,32 +8,27 @@
 namespace ferrow {
 
 std::string Sequence::NameAt(int index, int digits) const {
-    if (!frames) {
-        return name;
+    if (!Frames) {
+        return Name;
     }
-    const std::string number = std::to_string(frames->first + index);
+    const std::string number = std::to_string(Frames->First + index);
     const int zeros = std::max(0, digits - static_cast<int>(number.size()));
-    return name + std::string(zeros, '0') + number;
+    return Name + std::string(zeros, '0') + number;
 }
 
 std::string Sequence::NameSpread(int index, int count) const {
-    if (!frames) {
-        return name;
+    if (!Frames) {
+        return Name;
     }
     // Single precision decides on which side of a half the frame falls.
     const long double progress =
         count < 2 ? 1.0F : static_cast<float>(index) / static_cast<float>(count - 1);
-    const long double frame = frames->first + (frames->last - frames->first) * progress;
-    return name + std::to_string(base::roundHalfEven(frame));
+    const long double frame = Frames->First + (Frames->Last - Frames->First) * progress;
+    return Name + std::to_string(base::roundHalfEven(frame));
 }
 
 FrameRange FramesLike(FrameRange model, int first) {
-    return {first, first + model.last - model.first};
-}
-
-bool Overtakes(const Sequence& output, const Sequence& input) {
-    return input.frames && output.frames && base::equalIgnoringCase(input.name, output.name) &&
-           output.frames->first > input.frames->first && output.frames->first <= input.frames->last;
+    return {first, first + model.Last - model.First};
 }
 
 std::string StripFrameNumber(std::string_view name) {

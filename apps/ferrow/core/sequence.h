@@ -9,16 +9,16 @@
 namespace ferrow {
 
 struct FrameRange {
-    int first = 0;
-    int last = 0;
+    int First = 0;
+    int Last = 0;
 };
 
 struct Sequence {
-    std::string name;
-    std::optional<FrameRange> frames;
+    std::string Name;
+    std::optional<FrameRange> Frames;
 
     // Below 1 when the frames run backwards, as a merge's foreground may.
-    int Count() const { return frames ? frames->last - frames->first + 1 : 1; }
+    int Count() const { return Frames ? Frames->Last - Frames->First + 1 : 1; }
 
     // The base name of file `index`, from 0, with zeros before a number of fewer than `digits`.
     std::string NameAt(int index, int digits = 1) const;
@@ -30,9 +30,6 @@ struct Sequence {
 
 // As many frames as `model` has, from `first` on.
 FrameRange FramesLike(FrameRange model, int first);
-
-// Whether making `output` from `input` in rising order would overwrite frames yet to be read.
-bool Overtakes(const Sequence& output, const Sequence& input);
 
 // "ball12" without its "12".
 std::string StripFrameNumber(std::string_view name);

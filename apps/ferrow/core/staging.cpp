@@ -20,6 +20,11 @@ std::size_t UsableSize(int blockKb) {
 
 } // namespace
 
+StagingBlock XmsClaimLargest() {
+    const std::uint16_t sizeKb = frontend::XmsLargestFreeKb();
+    return {frontend::XmsBlock(sizeKb), UsableSize(sizeKb)};
+}
+
 StagingWindow::StagingWindow(dos::File& file, std::uint64_t start, std::uint64_t size)
     : file_(file), start_(start), unloaded_(size) {}
 
@@ -42,17 +47,17 @@ base::ByteView StagingWindow::Take(std::size_t count) {
 
 base::ByteView StagingWindow::Fetch(std::size_t offset, std::size_t count) {
     fetched_.resize(count);
-    block_.Read(offset, fetched_);
+    block_.Memory.Read(offset, fetched_);
     return fetched_;
 }
 
 // The bytes before the cursor move up, and those that precede them in the file come in below.
 void StagingWindow::Refill() {
-    const std::size_t count = std::min<std::uint64_t>(unloaded_, UsableSize(blockKb_) - cursor_);
+    const std::size_t count = std::min<std::uint64_t>(unloaded_, block_.Usable - cursor_);
     const base::ByteView kept = Fetch(0, cursor_);
     unloaded_ -= count;
     XmsLoadFileRange(start_ + unloaded_, count);
-    block_.Write(count, kept);
+    block_.Memory.Write(count, kept);
     cursor_ += count;
 }
 
@@ -62,7 +67,7 @@ void StagingWindow::XmsLoadFileRange(std::uint64_t fileOffset, std::size_t count
     for (std::size_t loaded = 0; loaded < count; loaded += buffer.size()) {
         buffer.resize(std::min(count - loaded, LoadSize));
         ReadExactly(file_, buffer);
-        block_.Write(loaded, buffer);
+        block_.Memory.Write(loaded, buffer);
     }
 }
 

@@ -14,6 +14,13 @@ namespace ferrow {
 // The largest free block does not hold one line of the input.
 struct StagingTooSmall {};
 
+struct StagingBlock {
+    frontend::XmsBlock Memory;
+    std::size_t Usable; // bytes
+};
+
+StagingBlock XmsClaimLargest();
+
 class StagingWindow {
 public:
     // On the `size` bytes of `file` from `start` on, with the cursor at their end.
@@ -37,8 +44,7 @@ private:
     void Refill();
     void XmsLoadFileRange(std::uint64_t fileOffset, std::size_t count);
 
-    std::uint16_t blockKb_ = frontend::XmsLargestFreeKb();
-    frontend::XmsBlock block_{blockKb_};
+    StagingBlock block_ = XmsClaimLargest();
     dos::File& file_;
     std::uint64_t start_;
     std::uint64_t unloaded_; // bytes of the file that lie before the window

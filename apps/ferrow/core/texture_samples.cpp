@@ -26,12 +26,12 @@ int SlotPosition(float screenExtent, int step) {
 SampleSlot SlotOfMap(int mapNumber, ImageSize screen) {
     const int library = (mapNumber - 1) / MapsPerLibrary + 1;
     const int slot = (mapNumber - 1) % MapsPerLibrary;
-    const auto width = static_cast<float>(screen.width);
-    const auto height = static_cast<float>(screen.height);
-    return {.library = "txtrlib" + std::to_string(library) + "._rn",
-            .x = SlotPosition(width, slot % GridSide),
-            .y = SlotPosition(height, GridSide - 1 - slot / GridSide),
-            .size = {SampleExtent(width), SampleExtent(height)}};
+    const auto width = static_cast<float>(screen.Width);
+    const auto height = static_cast<float>(screen.Height);
+    return {.Library = "txtrlib" + std::to_string(library) + "._rn",
+            .X = SlotPosition(width, slot % GridSide),
+            .Y = SlotPosition(height, GridSide - 1 - slot / GridSide),
+            .Size = {SampleExtent(width), SampleExtent(height)}};
 }
 
 void DressTextureBall(base::ByteSpan model, int mapNumber) {

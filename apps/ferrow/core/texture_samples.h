@@ -15,10 +15,10 @@ inline constexpr std::string_view TextureBallModel = "txtrball._pl";
 inline constexpr std::size_t MaxTextureBallSize = 25'001;
 
 struct SampleSlot {
-    std::string library; // the file's name in the archive
-    int x = 0;           // of the bottom-left corner, y upward
-    int y = 0;
-    ImageSize size;
+    std::string Library; // the file's name in the archive
+    int X = 0;           // of the bottom-left corner, y upward
+    int Y = 0;
+    ImageSize Size;
 };
 
 // Each library is as large as the screen and holds 25 maps, five to a row from the top left.

@@ -12,7 +12,7 @@ constexpr std::size_t RunsPerBlock = 10'000;
 void SetOpacities(base::ByteSpan runs, Opacities opacities) {
     for (std::size_t at = 0; at + PixelSize <= runs.size(); at += RunSize) {
         const bool black = runs[at] == 0 && runs[at + 1] == 0 && runs[at + 2] == 0;
-        runs[at + 3] = black ? opacities.black : opacities.nonBlack;
+        runs[at + 3] = black ? opacities.Black : opacities.NonBlack;
     }
 }
 
@@ -30,7 +30,7 @@ Opacities InterpolateOpacities(Opacities first, Opacities last, int index, int c
     const auto between = [progress](int from, int to) {
         return base::roundHalfEven<std::uint8_t>(from + progress * (to - from));
     };
-    return {between(first.nonBlack, last.nonBlack), between(first.black, last.black)};
+    return {between(first.NonBlack, last.NonBlack), between(first.Black, last.Black)};
 }
 
 void ChangeTransparencyFile(std::string_view inputPath, std::string_view outputPath,

@@ -7,8 +7,8 @@
 namespace ferrow {
 
 struct Opacities {
-    std::uint8_t nonBlack = 0;
-    std::uint8_t black = 0;
+    std::uint8_t NonBlack = 0;
+    std::uint8_t Black = 0;
 
     bool operator==(const Opacities&) const = default;
 };

@@ -3,6 +3,7 @@
 #include "apps/ferrow/core/path_names.h"
 #include "apps/ferrow/dialogs/conversion_screen.h"
 #include "apps/ferrow/dialogs/entry_row.h"
+#include "apps/ferrow/dialogs/file_work.h"
 #include "frontend/common/sequence_walker.h"
 #include "frontend/common/text_screen.h"
 #include "frontend/common/waits.h"
@@ -17,10 +18,10 @@ constexpr std::string_view TargaExtension = "TGA";
 constexpr std::string_view ImageExtension = "6RN";
 
 struct ConversionJob {
-    Sequence input;
-    std::string_view inputExtension;
-    Sequence output;
-    bool promptEach = false;
+    Sequence Input;
+    std::string_view InputExtension;
+    Sequence Output;
+    bool PromptEach = false;
 };
 
 std::string_view OtherImageExtension(std::string_view extension) {
@@ -43,11 +44,11 @@ std::string_view ChooseInputExtension() {
 }
 
 std::optional<Sequence> AskOutput(Workstation& station, const Sequence& input) {
-    ShowEnterHint(Quoted(input.name));
+    ShowEnterHint(Quoted(input.Name));
     std::string name = AskText(station, 39);
     ClearEnterHint();
     if (name.empty()) {
-        name = input.name;
+        name = input.Name;
     }
     WriteAt(40, EntryRow, name);
     ShowStatusLine("", "", "To Options Menu");
@@ -106,11 +107,11 @@ using Converter = std::function<void(const std::string& inPath, const std::strin
 
 void ConvertEach(const ConversionJob& job, std::string_view inDir, std::string_view outDir,
                  const Converter& convert) {
-    WalkSequence(job.input.Count(), job.promptEach, [&](int index) {
+    WalkSequence(job.Input.Count(), job.PromptEach, [&](int index) {
         const std::string in =
-            PathIn(inDir, job.input.NameAt(index) + '.').append(job.inputExtension);
-        const std::string out = PathIn(outDir, job.output.NameAt(index) + '.')
-                                    .append(OtherImageExtension(job.inputExtension));
+            PathIn(inDir, job.Input.NameAt(index) + '.').append(job.InputExtension);
+        const std::string out = PathIn(outDir, job.Output.NameAt(index) + '.')
+                                    .append(OtherImageExtension(job.InputExtension));
         const auto perform = [in, out, &convert] {
             if (!RequireFile(in, "CONVERT")) {
                 return false;
@@ -130,7 +131,7 @@ void ConvertImagesDialog(Workstation& station, std::string_view inDir, std::stri
     if (!job) {
         return;
     }
-    if (job->inputExtension == ImageExtension) {
+    if (job->InputExtension == ImageExtension) {
         std::optional<TargaDepth> depth; // asked once, before the first file that is converted
         ConvertEach(*job, inDir, outDir, [&](const std::string& in, const std::string& out) {
             if (!depth) {
@@ -143,6 +144,10 @@ void ConvertImagesDialog(Workstation& station, std::string_view inDir, std::stri
             RunConversionTo6rn(in, out, *code);
         });
     }
+}
+
+void ConvertImagesEntry(Workstation& station) {
+    ConvertImagesDialog(station, station.Paths.ArchiveDir, station.Paths.ArchiveDir);
 }
 
 } // namespace ferrow

@@ -10,4 +10,7 @@ namespace ferrow {
 void ConvertImagesDialog(frontend::Workstation& station, std::string_view inDir,
                          std::string_view outDir);
 
+// From the archive into the archive.
+void ConvertImagesEntry(frontend::Workstation& station);
+
 } // namespace ferrow

@@ -6,6 +6,7 @@
 #include "apps/ferrow/core/conversion.h"
 #include "apps/ferrow/core/staging.h"
 #include "apps/ferrow/dialogs/entry_row.h"
+#include "apps/ferrow/dialogs/file_work.h"
 #include "frontend/common/extended_memory.h"
 #include "frontend/common/text_screen.h"
 #include "frontend/common/waits.h"
@@ -21,9 +22,9 @@ constexpr int LinesPerReport = 20;
 
 void DrawResolution(ImageSize size) {
     console::moveTo(Margin, 4);
-    WriteHighlighted("X-resolution = " + std::to_string(size.width), 1, 15);
+    WriteHighlighted("X-resolution = " + std::to_string(size.Width), 1, 15);
     console::moveTo(25, 4);
-    WriteHighlighted("Y-resolution = " + std::to_string(size.height), 1, 15);
+    WriteHighlighted("Y-resolution = " + std::to_string(size.Height), 1, 15);
 }
 
 void DrawStoppableWindow() {

@@ -23,9 +23,9 @@ void DrawExplanation(const Directories& directories) {
     WriteHighlighted("6RN/PCX options use the output path.");
 
     console::moveTo(Margin, 9);
-    WriteHighlighted("The current input path is:  " + directories.input, 1, 26);
+    WriteHighlighted("The current input path is:  " + directories.Input, 1, 26);
     console::moveTo(Margin, 10);
-    WriteHighlighted("The current output path is: " + directories.output, 1, 27);
+    WriteHighlighted("The current output path is: " + directories.Output, 1, 27);
 }
 
 // False, with a bell, for an entry that is no directory.
@@ -50,8 +50,8 @@ bool AskDirectory(Workstation& station, int row, std::string_view prompt, std::s
 
 void InputOutputPathsDialog(Workstation& station, Directories& directories) {
     DrawExplanation(directories);
-    if (AskDirectory(station, 14, "Enter new path for input file:", directories.input)) {
-        AskDirectory(station, 15, "Enter new path for output file", directories.output);
+    if (AskDirectory(station, 14, "Enter new path for input file:", directories.Input)) {
+        AskDirectory(station, 15, "Enter new path for output file", directories.Output);
     }
 }
 

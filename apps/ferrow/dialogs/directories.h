@@ -8,8 +8,8 @@
 namespace ferrow {
 
 struct Directories {
-    std::string input;
-    std::string output; // of copies; a renamed file stays where it is
+    std::string Input;
+    std::string Output; // of copies; a renamed file stays where it is
 };
 
 void InputOutputPathsDialog(frontend::Workstation& station, Directories& directories);

@@ -3,12 +3,9 @@
 #include <utility>
 
 #include "frontend/common/file_picker.h"
-#include "frontend/common/files.h"
 #include "frontend/common/line_editors.h"
-#include "frontend/common/notices.h"
 #include "frontend/common/number_field.h"
 #include "frontend/common/text_screen.h"
-#include "frontend/common/waits.h"
 
 namespace ferrow {
 
@@ -107,14 +104,14 @@ std::optional<Sequence> AskFrames(Workstation& station, std::string name, int fi
 
 std::optional<Sequence> AskOutputFrames(Workstation& station, std::string name,
                                         const Sequence& input, int column, int maxFrame) {
-    if (!input.frames) {
+    if (!input.Frames) {
         return Sequence{std::move(name)};
     }
     const auto first = AskNumber(station, column, 1, maxFrame);
     if (!first) {
         return std::nullopt;
     }
-    return Sequence{std::move(name), FramesLike(*input.frames, *first)};
+    return Sequence{std::move(name), FramesLike(*input.Frames, *first)};
 }
 
 std::optional<std::string> PickImage(Workstation& station, std::string_view title,
@@ -127,32 +124,6 @@ std::optional<std::string> PickImage(Workstation& station, std::string_view titl
 
 std::string ImagePath(const PathSettings& paths, std::string_view name) {
     return std::string(paths.ArchiveDirBS).append(name).append(".6rn");
-}
-
-std::string FromTo(std::string_view source, std::string_view target) {
-    return std::string(source).append({' ', Glyph::RightArrow, ' '}).append(target);
-}
-
-void ShowWorking() {
-    DrawTextWindow("");
-    WriteAt(NoticeColumn, NoticeRow, "Working...");
-}
-
-void ShowCannotBox(std::string_view item, std::string_view reason, std::string_view operation) {
-    DrawNoticeScreen();
-    WriteHighlighted(std::string(item).append(" ").append(reason), Length(item) + 1,
-                     Length(reason) + 1);
-    console::write(" - can't ");
-    console::write(operation);
-    WaitForKey();
-}
-
-bool RequireFile(std::string_view path, std::string_view operation) {
-    const bool exists = FileExists(path);
-    if (!exists) {
-        ShowCannotBox(path, " does not exist", operation);
-    }
-    return exists;
 }
 
 } // namespace ferrow

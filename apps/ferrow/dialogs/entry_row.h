@@ -63,17 +63,6 @@ std::optional<Sequence> AskOutputFrames(frontend::Workstation& station, std::str
 std::optional<std::string> PickImage(frontend::Workstation& station, std::string_view title,
                                      std::string_view prompt);
 
-// --- While the files are worked on
-
 std::string ImagePath(const frontend::PathSettings& paths, std::string_view name);
-
-// "source -> target", with the arrow as one character.
-std::string FromTo(std::string_view source, std::string_view target);
-
-void ShowWorking();
-void ShowCannotBox(std::string_view item, std::string_view reason, std::string_view operation);
-
-// Shows the box for a file that does not exist.
-bool RequireFile(std::string_view path, std::string_view operation);
 
 } // namespace ferrow

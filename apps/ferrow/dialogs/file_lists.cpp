@@ -14,13 +14,13 @@ using namespace frontend;
 namespace {
 
 struct FileKind {
-    int column;
-    int row;
-    std::string_view text; // begins with its key
-    std::string_view mask;
-    std::string_view suffix;
+    int Column;
+    int Row;
+    std::string_view Text; // begins with its key
+    std::string_view Mask;
+    std::string_view Suffix;
 
-    char Key() const { return text.front(); }
+    char Key() const { return Text.front(); }
 };
 
 constexpr auto FileKinds = std::to_array<FileKind>({
@@ -49,8 +49,8 @@ constexpr auto FileKinds = std::to_array<FileKind>({
 void DrawSuffixes() {
     WriteAt(42, 14, "OTHER FILES:");
     for (const FileKind& kind : FileKinds) {
-        console::moveTo(kind.column + 24, kind.row);
-        WriteHighlighted(kind.suffix, 2, Length(kind.suffix) - 2);
+        console::moveTo(kind.Column + 24, kind.Row);
+        WriteHighlighted(kind.Suffix, 2, Length(kind.Suffix) - 2);
     }
 }
 
@@ -58,7 +58,7 @@ char FileTypeMenu(Workstation& station) {
     MenuRecord menu;
     for (const FileKind& kind : FileKinds) {
         const int width = base::isDigit(kind.Key()) ? 21 : 24;
-        menu.Items.emplace_back(kind.column, kind.row, PadRight(kind.text, width));
+        menu.Items.emplace_back(kind.Column, kind.Row, PadRight(kind.Text, width));
     }
     return RunMenuScreen(station, {.Title = "SELECT FILE TYPE",
                                    .Menu = menu,
@@ -86,7 +86,7 @@ void ListFilesByType(Workstation& station) {
         if (kind == FileKinds.end()) {
             return;
         }
-        ShowList(station, kind->mask);
+        ShowList(station, kind->Mask);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "apps/ferrow/core/path_names.h"
 #include "apps/ferrow/dialogs/entry_row.h"
+#include "apps/ferrow/dialogs/file_work.h"
 #include "frontend/common/exec.h"
 #include "frontend/common/files.h"
 #include "frontend/common/sequence_walker.h"
@@ -17,11 +18,11 @@ constexpr int MaxFileFrame = 1000;
 constexpr int MaxExtensionLength = 3;
 
 struct FileSet {
-    Sequence names;
-    std::string extension;
-    int digits = 1;
+    Sequence Names;
+    std::string Extension;
+    int Digits = 1;
 
-    std::string At(int index) const { return names.NameAt(index, digits) + '.' + extension; }
+    std::string At(int index) const { return Names.NameAt(index, Digits) + '.' + Extension; }
 };
 
 void DrawEntryScreen(FileOperation operation) {
@@ -71,7 +72,7 @@ std::string AskOutputExtension(Workstation& station, const std::string& inputExt
 std::optional<FileSet> AskOutput(Workstation& station, FileOperation operation,
                                  const FileSet& input) {
     std::string name = AskText(station, 39);
-    while (name == input.names.name) {
+    while (name == input.Names.Name) {
         Beep();
         name = AskText(station, 39);
     }
@@ -79,10 +80,10 @@ std::optional<FileSet> AskOutput(Workstation& station, FileOperation operation,
         return std::nullopt;
     }
     if (operation == FileOperation::PadWithZeros) {
-        return FileSet{{name, input.names.frames}, input.extension, 3};
+        return FileSet{{name, input.Names.Frames}, input.Extension, 3};
     }
-    const std::string extension = AskOutputExtension(station, input.extension);
-    const auto names = AskOutputFrames(station, name, input.names, 56, MaxFileFrame);
+    const std::string extension = AskOutputExtension(station, input.Extension);
+    const auto names = AskOutputFrames(station, name, input.Names, 56, MaxFileFrame);
     return names ? std::optional(FileSet{*names, extension}) : std::nullopt;
 }
 
@@ -100,11 +101,8 @@ SequenceStep EraseStep(const std::string& source) {
             }};
 }
 
-SequenceStep CopyStep(const std::string& source, const std::string& target) {
-    return {.Announcement = "COPY: " + FromTo(source, target), .QuestionGap = 1, .Perform = [=] {
-                return RequireFile(source, "COPY") &&
-                       RunFileCommand("COPY", source, ' ' + target + ">nul");
-            }};
+bool Copy(const Pass& pass, int /*index*/) {
+    return RunFileCommand("COPY", pass.Inputs[0], ' ' + pass.Output + ">nul");
 }
 
 bool RequireFreeName(const std::string& path) {
@@ -134,8 +132,8 @@ void SequenceFileOperation(Workstation& station, FileOperation operation, bool p
     if (!input) {
         return;
     }
-    const int count = input->names.Count();
-    const auto source = [&](int index) { return PathIn(directories.input, input->At(index)); };
+    const int count = input->Names.Count();
+    const auto source = [&](int index) { return PathIn(directories.Input, input->At(index)); };
     if (operation == FileOperation::Erase) {
         WalkSequence(count, prompt, [&](int index) { return EraseStep(source(index)); });
         return;
@@ -145,11 +143,18 @@ void SequenceFileOperation(Workstation& station, FileOperation operation, bool p
     if (!output) {
         return;
     }
-    WalkSequence(count, prompt, [&](int index) {
-        return operation == FileOperation::Copy
-                   ? CopyStep(source(index), PathIn(directories.output, output->At(index)))
-                   : RenameStep(directories.input, input->At(index), output->At(index));
-    });
+    if (operation == FileOperation::Copy) {
+        const auto passAt = [&](int index) {
+            return Pass{{source(index)}, PathIn(directories.Output, output->At(index))};
+        };
+        MakeFiles(
+            {.Verb = "COPY", .QuestionGap = 1, .Count = count, .PassAt = passAt, .Make = Copy},
+            prompt);
+    } else {
+        WalkSequence(count, prompt, [&](int index) {
+            return RenameStep(directories.Input, input->At(index), output->At(index));
+        });
+    }
 }
 
 } // namespace ferrow

@@ -5,7 +5,6 @@
 #include "apps/ferrow/dialogs/path_change.h"
 #include "apps/ferrow/dialogs/small_utilities.h"
 #include "frontend/common/chain.h"
-#include "frontend/common/defaults.h"
 #include "frontend/common/menu_drawing.h"
 #include "frontend/common/startup.h"
 
@@ -64,7 +63,7 @@ void ChangeWorkPath(Workstation& station, bool& lastPathRefused) {
 
 void MainMenuLoop(Workstation& station, bool moreOptionsFirst) {
     const PathSettings& paths = station.Paths;
-    const bool promptFlag = ReadDefaultsRecord(paths).PromptFlag;
+    const bool promptFlag = ReadPromptFlag(paths);
     if (moreOptionsFirst) {
         MoreOptionsLoop(station, promptFlag);
     }
@@ -84,7 +83,7 @@ void MainMenuLoop(Workstation& station, bool moreOptionsFirst) {
         case 'R':
         case 'P':
         case 'V': ChainToWithArgs("gantry.exe", std::string{key}); break;
-        case '6': ConvertImagesDialog(station, paths.ArchiveDir, paths.ArchiveDir); break;
+        case '6': ConvertImagesEntry(station); break;
         case 'E': RunDosCommand(station); break;
         case 'H': PrintBatchFrames(station); break;
         case 'M': MoreOptionsLoop(station, promptFlag); break;

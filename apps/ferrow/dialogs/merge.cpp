@@ -1,8 +1,8 @@
 #include "apps/ferrow/dialogs/merge.h"
 
 #include "apps/ferrow/dialogs/entry_row.h"
+#include "apps/ferrow/dialogs/file_work.h"
 #include "frontend/common/number_field.h"
-#include "frontend/common/sequence_walker.h"
 #include "frontend/common/text_screen.h"
 #include "frontend/graphics/exec_qmx.h"
 
@@ -18,10 +18,10 @@ void DrawMergeScreen(const Sequence& background) {
     DrawHeadings(Bracket("Background", 20) + Blanks(3) + Bracket("Foreground", 20) + Blanks(3) +
                      Bracket("Output", 20),
                  "Name    <1st> <Last>   Name    <1st> <Last>   Name    <1st> <last>");
-    WriteAt(Margin, EntryRow, Colour::White, background.name);
-    if (background.frames) {
-        WriteAt(13, EntryRow, std::to_string(background.frames->first));
-        WriteAt(19, EntryRow, std::to_string(background.frames->last));
+    WriteAt(Margin, EntryRow, Colour::White, background.Name);
+    if (background.Frames) {
+        WriteAt(13, EntryRow, std::to_string(background.Frames->First));
+        WriteAt(19, EntryRow, std::to_string(background.Frames->Last));
     }
 }
 
@@ -40,7 +40,7 @@ std::optional<int> AskLastFrame(Workstation& station, int column, int first, int
         return entry.Value;
     }
 
-    if (model.frames) {
+    if (model.Frames) {
         ShowEnterHint(Quoted(std::to_string(proposal)));
     }
     const auto last = AskNumber(station, column, min, MaxFrame);
@@ -84,7 +84,7 @@ std::optional<Sequence> AskOutput(Workstation& station, const Sequence& backgrou
     if (name.empty()) {
         return std::nullopt;
     }
-    if (!background.frames && !foreground.frames) {
+    if (!background.Frames && !foreground.Frames) {
         return Sequence{name};
     }
     const auto first = AskNumber(station, 59, 1, MaxFrame);
@@ -92,17 +92,10 @@ std::optional<Sequence> AskOutput(Workstation& station, const Sequence& backgrou
     return last ? std::optional(Sequence{name, FrameRange{*first, *last}}) : std::nullopt;
 }
 
-SequenceStep MergeStep(const std::string& background, const std::string& foreground,
-                       const std::string& output) {
-    return {.Announcement = "MERGE: " + FromTo(background + " + " + foreground, output),
-            .QuestionGap = 1,
-            .Perform = [=] {
-                if (!RequireFile(background, "MERGE") || !RequireFile(foreground, "MERGE")) {
-                    return false;
-                }
-                ExecQmx("joinery.exe -d " + background + ' ' + foreground + ' ' + output);
-                return true;
-            }};
+// A tool that fails has had its say, and the next image is still tried.
+bool Merge(const Pass& pass, int /*index*/) {
+    ExecQmx("joinery.exe -d " + pass.Inputs[0] + ' ' + pass.Inputs[1] + ' ' + pass.Output);
+    return true;
 }
 
 } // namespace
@@ -116,11 +109,13 @@ void MergeImagesDialog(Workstation& station, bool prompt) {
     }
 
     const int count = output->Count();
-    WalkSequence(count, prompt, [&](int index) {
-        return MergeStep(ImagePath(station.Paths, background->NameSpread(index, count)),
-                         ImagePath(station.Paths, foreground->NameSpread(index, count)),
-                         ImagePath(station.Paths, output->NameAt(index)));
-    });
+    const auto passAt = [&](int index) {
+        return Pass{{ImagePath(station.Paths, background->NameSpread(index, count)),
+                     ImagePath(station.Paths, foreground->NameSpread(index, count))},
+                    ImagePath(station.Paths, output->NameAt(index))};
+    };
+    MakeFiles({.Verb = "MERGE", .QuestionGap = 1, .Count = count, .PassAt = passAt, .Make = Merge},
+              prompt);
 }
 
 } // namespace ferrow

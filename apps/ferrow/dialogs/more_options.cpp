@@ -3,11 +3,13 @@
 #include "apps/ferrow/dialogs/entry_row.h"
 #include "apps/ferrow/dialogs/file_lists.h"
 #include "apps/ferrow/dialogs/file_operations.h"
+#include "apps/ferrow/dialogs/file_work.h"
 #include "apps/ferrow/dialogs/merge.h"
 #include "apps/ferrow/dialogs/resize.h"
 #include "apps/ferrow/dialogs/texture_maps.h"
 #include "apps/ferrow/dialogs/transparency_dialog.h"
 #include "frontend/common/chain.h"
+#include "frontend/common/defaults.h"
 #include "frontend/common/menu.h"
 
 namespace ferrow {
@@ -36,7 +38,7 @@ char MoreOptionsScreen(Workstation& station, bool promptFlag, const Directories&
         {4, 18, "Name change"},
         {4, 20, "Use 0's to pad sequence names to 3 digits"},
         {4, 23, promptFlag ? "Prompt (YES)" : "Prompt (NO)"},
-        {20, 23, "Directories (" + FromTo(directories.input, directories.output) + ")"},
+        {20, 23, "Directories (" + FromTo(directories.Input, directories.Output) + ")"},
         {40, 4, "Values for TALO defaults"},
         {40, 6, "Import DXF file"},
         {40, 8, "File directories"},
@@ -50,10 +52,12 @@ char MoreOptionsScreen(Workstation& station, bool promptFlag, const Directories&
 }
 
 std::string ConverterTail(bool promptFlag, const Directories& directories) {
-    return directories.input + (promptFlag ? '+' : '-') + directories.output;
+    return directories.Input + (promptFlag ? '+' : '-') + directories.Output;
 }
 
 } // namespace
+
+bool ReadPromptFlag(const PathSettings& paths) { return ReadDefaultsRecord(paths).PromptFlag; }
 
 void MoreOptionsLoop(Workstation& station, bool promptFlag) {
     Directories directories{station.Paths.ArchiveDir, station.Paths.ArchiveDir};

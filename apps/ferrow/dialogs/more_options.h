@@ -5,6 +5,9 @@
 
 namespace ferrow {
 
+// How the prompt flag stands whenever the menu opens.
+bool ReadPromptFlag(const frontend::PathSettings& paths);
+
 // With the prompt flag, the operations ask before every file. Its changes end with the menu.
 void MoreOptionsLoop(frontend::Workstation& station, bool promptFlag);
 

@@ -6,6 +6,7 @@
 #include "apps/ferrow/core/path_names.h"
 #include "apps/ferrow/core/texture_samples.h"
 #include "apps/ferrow/dialogs/entry_row.h"
+#include "apps/ferrow/dialogs/file_work.h"
 #include "frontend/common/exec.h"
 #include "frontend/common/files.h"
 #include "frontend/common/line_editors.h"
@@ -84,10 +85,6 @@ void AdoptPath(PathSettings& paths, PathKind kind, std::string_view path) {
     }
 }
 
-std::string CopyLine(const std::string& source, const std::string& target) {
-    return "copy " + source + ' ' + target + ">nul";
-}
-
 // The first file that should have arrived in the work directory and has not.
 std::optional<std::string> CopyToolSet(const PathSettings& paths) {
     ExecDos("C:\\command.com /c " + CopyLine("c:\\command.com", paths.WorkDir));
@@ -96,7 +93,7 @@ std::optional<std::string> CopyToolSet(const PathSettings& paths) {
     }
     for (const char* file : ToolSet) {
         const std::string source = PathIn(paths.StartDir, file);
-        RunCommand(paths, CopyLine(source, paths.WorkDir));
+        CopyFile(paths, source, paths.WorkDir);
         if (FileExists(source) && !FileExists(paths.WorkDirBS + file)) {
             return paths.WorkDirBS + file;
         }
@@ -132,7 +129,7 @@ PathOutcome ChangePathDialog(Workstation& station, PathKind kind) {
     }
 
     if (kind == PathKind::Archive) {
-        RunCommand(paths, CopyLine(PathIn(paths.ArchiveDir, TextureBallModel), path));
+        CopyFile(paths, PathIn(paths.ArchiveDir, TextureBallModel), path);
     }
     AdoptPath(paths, kind, path);
     return PathOutcome::Applied;

@@ -1,7 +1,7 @@
 #include "apps/ferrow/dialogs/resize.h"
 
 #include "apps/ferrow/dialogs/entry_row.h"
-#include "frontend/common/sequence_walker.h"
+#include "apps/ferrow/dialogs/file_work.h"
 #include "frontend/common/text_screen.h"
 #include "frontend/graphics/exec_qmx.h"
 #include "platform/base/text.h"
@@ -33,7 +33,7 @@ std::optional<Sequence> AskOutput(Workstation& station, const Sequence& input) {
         if (name.empty()) {
             return std::nullopt;
         }
-    } while (base::equalIgnoringCase(name, input.name));
+    } while (base::equalIgnoringCase(name, input.Name));
     return AskOutputFrames(station, name, input, 40);
 }
 
@@ -49,18 +49,6 @@ std::optional<std::string> AskTool(Workstation& station, SizeChange change) {
     }
     return resize ? "scaler.exe -r " + std::to_string(*x) + ' ' + std::to_string(*y)
                   : "meldar.exe -H " + std::to_string(*x) + " -V " + std::to_string(*y);
-}
-
-SequenceStep ToolStep(const std::string& verb, const std::string& tool, const std::string& source,
-                      const std::string& target) {
-    return {.Announcement = verb + ": " + FromTo(source, target), .Perform = [=] {
-                if (!RequireFile(source, verb)) {
-                    return false;
-                }
-                ShowWorking();
-                ExecQmx(tool + ' ' + source + ' ' + target);
-                return true;
-            }};
 }
 
 } // namespace
@@ -79,11 +67,17 @@ void ResizeShrinkDialog(Workstation& station, SizeChange change, bool prompt) {
         return;
     }
 
-    WalkSequence(input->Count(), prompt, [&](int index) {
-        return ToolStep(change == SizeChange::Resize ? "RESIZE" : "SHRINK", *tool,
-                        ImagePath(station.Paths, input->NameAt(index)),
-                        ImagePath(station.Paths, output->NameAt(index)));
-    });
+    const auto passAt = [&](int index) {
+        return Pass{{ImagePath(station.Paths, input->NameAt(index))},
+                    ImagePath(station.Paths, output->NameAt(index))};
+    };
+    const auto runTool = [&](const Pass& pass, int /*index*/) {
+        ShowWorking();
+        ExecQmx(*tool + ' ' + pass.Inputs[0] + ' ' + pass.Output);
+        return true;
+    };
+    const char* const verb = change == SizeChange::Resize ? "RESIZE" : "SHRINK";
+    MakeFiles({.Verb = verb, .Count = input->Count(), .PassAt = passAt, .Make = runTool}, prompt);
 }
 
 } // namespace ferrow

@@ -7,6 +7,7 @@
 #include "frontend/common/graphic_text.h"
 #include "frontend/common/notices.h"
 #include "frontend/common/waits.h"
+#include "frontend/graphics/display.h"
 #include "frontend/graphics/exec_qmx.h"
 
 namespace ferrow {
@@ -21,7 +22,15 @@ std::string BallPath(const PathSettings& paths) {
     return PathIn(paths.ArchiveDir, TextureBallModel);
 }
 
+// Notices stand at the foot of a 640 x 480 screen, far below the last row of 320 x 200.
+void MakeRoomForNotice(const DisplayConfig& display) {
+    if (display.ModeHeight < LogicalScreen.ScreenHeight) {
+        SetDisplayMode(ScreenMode::Vga640x480x16);
+    }
+}
+
 void ShowBallNotice(Workstation& station, std::string_view trouble) {
+    MakeRoomForNotice(station.Display);
     DrawGraphicWindow("");
     ShowPromptLine("", "MAIN MENU", "");
     DrawTextAt(1, 42, trouble);
@@ -32,9 +41,11 @@ void ShowBallNotice(Workstation& station, std::string_view trouble) {
 // Puts tmp4._rn into the slot. The new library is also left in tmp5._rn.
 void PlaceInLibrary(Workstation& station, const std::string& library, const SampleSlot& slot) {
     const bool merged =
-        ExecQmx("joinery.exe -d -F " + Pair(slot.x, slot.y) + ' ' + library + " tmp4._rn tmp5._rn");
-    if (merged && !RunCommand(station.Paths, "copy tmp5._rn " + library + ">nul")) {
+        ExecQmx("joinery.exe -d -F " + Pair(slot.X, slot.Y) + ' ' + library + " tmp4._rn tmp5._rn");
+    if (merged && !CopyFile(station.Paths, "tmp5._rn", library)) {
+        MakeRoomForNotice(station.Display);
         ShowMessageBoxAndWait(station, "", library, " could not be written");
+        SetDisplayMode(station.Display.DisplayMode);
     }
 }
 
@@ -44,7 +55,7 @@ void RenderBall(const PathSettings& paths, int mapNumber, const std::string& siz
     DressTextureBall(ball, mapNumber);
     dos::writeFile(TextureBallModel, ball);
 
-    RunCommand(paths, "copy default.lit/b+txtrball._pl tmp1._pl>nul");
+    CopyFile(paths, "default.lit/b+txtrball._pl", "tmp1._pl");
     ExecQmx("blanker.exe");
     ExecQmx("orrery.exe -v -A 2.00 tmp1._pl tmp2._pl");
     ExecQmx("lumora.exe tmp2._pl tmp3._pl");
@@ -78,11 +89,11 @@ void RenderTextureSample(Workstation& station, int mapNumber, std::string_view h
     const PathSettings& paths = station.Paths;
     const ImageSize screen{station.Display.ModeWidth, station.Display.ModeHeight};
     const SampleSlot slot = SlotOfMap(mapNumber, screen);
-    const std::string library = paths.ArchiveDirBS + slot.library;
-    const std::string sampleSize = Pair(slot.size.width, slot.size.height);
+    const std::string library = paths.ArchiveDirBS + slot.Library;
+    const std::string sampleSize = Pair(slot.Size.Width, slot.Size.Height);
 
     if (!FileExists(library)) {
-        ExecQmx("canvasr.exe " + library + " 0 0 0 0 " + Pair(screen.width, screen.height));
+        ExecQmx("canvasr.exe " + library + " 0 0 0 0 " + Pair(screen.Width, screen.Height));
     }
     ChangeDirectory(paths.WorkDir);
 

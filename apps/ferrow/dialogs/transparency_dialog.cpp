@@ -3,8 +3,8 @@
 #include "apps/ferrow/core/image_headers.h"
 #include "apps/ferrow/core/transparency.h"
 #include "apps/ferrow/dialogs/entry_row.h"
+#include "apps/ferrow/dialogs/file_work.h"
 #include "frontend/common/number_field.h"
-#include "frontend/common/sequence_walker.h"
 #include "frontend/common/text_screen.h"
 
 namespace ferrow {
@@ -17,8 +17,8 @@ constexpr std::string_view Operation = "CHANGE TRANSPARENCY";
 
 // Of the first and of the last file.
 struct Fade {
-    Opacities first;
-    Opacities last;
+    Opacities First;
+    Opacities Last;
 };
 
 std::optional<std::uint8_t> AskOpacity(Workstation& station, int column) {
@@ -38,7 +38,7 @@ std::optional<Fade> AskFade(Workstation& station, const Sequence& input) {
     WriteHighlighted("Opaque = 0", 1, 9);
     WriteHighlighted("  Clear = 100", 1, 10);
 
-    if (!input.frames) {
+    if (!input.Frames) {
         WriteAt(Margin, 17, Bracket("Transparency", 22));
         WriteAt(Margin, 18, " Non-black      Black");
         const auto opacities = AskOpacities(station, 4, 21);
@@ -69,13 +69,6 @@ bool ChangeFile(const std::string& source, const std::string& target, Opacities 
     }
 }
 
-SequenceStep TransparencyStep(const std::string& source, const std::string& target,
-                              Opacities opacities) {
-    return {.Announcement = std::string(Operation) + ": " + FromTo(source, target), .Perform = [=] {
-                return RequireFile(source, Operation) && ChangeFile(source, target, opacities);
-            }};
-}
-
 } // namespace
 
 void TransparencyDialog(Workstation& station, bool prompt) {
@@ -93,13 +86,15 @@ void TransparencyDialog(Workstation& station, bool prompt) {
     }
 
     const int count = input->Count();
-    const bool backwards = Overtakes(*output, *input);
-    WalkSequence(count, prompt, [&](int pass) {
-        const int index = backwards ? count - 1 - pass : pass;
-        return TransparencyStep(ImagePath(station.Paths, input->NameAt(index)),
-                                ImagePath(station.Paths, output->NameAt(index)),
-                                InterpolateOpacities(fade->first, fade->last, index, count));
-    });
+    const auto passAt = [&](int index) {
+        return Pass{{ImagePath(station.Paths, input->NameAt(index))},
+                    ImagePath(station.Paths, output->NameAt(index))};
+    };
+    const auto change = [&](const Pass& pass, int index) {
+        return ChangeFile(pass.Inputs[0], pass.Output,
+                          InterpolateOpacities(fade->First, fade->Last, index, count));
+    };
+    MakeFiles({.Verb = Operation, .Count = count, .PassAt = passAt, .Make = change}, prompt);
 }
 
 } // namespace ferrow

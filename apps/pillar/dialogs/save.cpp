@@ -3,6 +3,7 @@
 #include "apps/pillar/dialogs/errors.h"
 #include "apps/pillar/dialogs/work_files.h"
 #include "apps/pillar/graph/data_file.h"
+#include "frontend/common/exec.h"
 #include "frontend/common/files.h"
 #include "frontend/common/line_editors.h"
 #include "frontend/common/menu.h"

@@ -15,8 +15,4 @@ void EraseBarWorkFiles(const frontend::PathSettings& paths) {
     }
 }
 
-bool CopyFile(const frontend::PathSettings& paths, const std::string& from, const std::string& to) {
-    return frontend::RunCommand(paths, "copy " + from + " " + to + ">nul");
-}
-
 } // namespace pillar

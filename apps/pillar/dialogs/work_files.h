@@ -17,7 +17,4 @@ inline const std::string ImageFile = "noname.6rn";
 
 void EraseBarWorkFiles(const frontend::PathSettings& paths);
 
-// Through the command processor, and silently. True when the copy was made.
-bool CopyFile(const frontend::PathSettings& paths, const std::string& from, const std::string& to);
-
 } // namespace pillar

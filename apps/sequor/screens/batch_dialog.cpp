@@ -103,7 +103,7 @@ bool WriteSequenceBatch(Workstation& station, const BatchJob& job) {
 
 void FileSequenceBatch(Workstation& station, const BatchJob& job) {
     const std::string batch = job.BatchPath();
-    if (RunCommand(job.Paths, "copy " + batch + " " + job.Paths.ArchiveDir + ">nul")) {
+    if (CopyFile(job.Paths, batch, job.Paths.ArchiveDir)) {
         RunCommand(job.Paths, "erase " + batch);
     } else {
         BeepMessage(station, 0, "The batch could not be copied to " + job.Paths.ArchiveDir + ".",

@@ -54,40 +54,40 @@ TEST_F(Conversion, GivesTheBytesOfTheOtherFormat) {
         Image6rn(11, 3, 2, {10, 20, 30, 128, 3, 0, /**/ 1, 2, 3, 4, 1, 0, 5, 6, 7, 8, 2, 0});
     const Bytes twoLinesOfPixels = Image6rn(2, 1, 2, {1, 2, 3, 4, 5, 6, 7, 8, /* not used */ 26});
     struct Case {
-        const char* what;
-        Bytes input;
-        To to;
-        Bytes expected;
+        const char* What;
+        Bytes Input;
+        To Target;
+        Bytes Expected;
     };
     const std::vector<Case> cases = {
         {"red and blue change places; the ID and a footer are passed over",
-         Targa({.width = 2, .idLength = 5}, {10, 20, 30, 40, 50, 60, 99}), To::Pixels,
+         Targa({.Width = 2, .IdLength = 5}, {10, 20, 30, 40, 50, 60, 99}), To::Pixels,
          Image6rn(2, 2, 1, {30, 20, 10, 255, 60, 50, 40, 255})},
-        {"the last line stored is the top one", Targa({.height = 2}, {1, 2, 3, 4, 5, 6}),
+        {"the last line stored is the top one", Targa({.Height = 2}, {1, 2, 3, 4, 5, 6}),
          To::Pixels, Image6rn(2, 1, 2, {6, 5, 4, 255, 3, 2, 1, 255})},
         {"unless the descriptor says otherwise",
-         Targa({.height = 2, .descriptor = 0x20}, {1, 2, 3, 4, 5, 6}), To::Pixels,
+         Targa({.Height = 2, .Descriptor = 0x20}, {1, 2, 3, 4, 5, 6}), To::Pixels,
          Image6rn(2, 1, 2, {3, 2, 1, 255, 6, 5, 4, 255})},
         {"runs ignore alpha and end with their line",
-         Targa({.width = 2, .height = 2, .bits = 32},
+         Targa({.Width = 2, .Height = 2, .Bits = 32},
                {1, 2, 3, 0, 1, 2, 3, 9, /**/ 7, 7, 7, 0, 1, 2, 3, 0}),
          To::Runs,
          Image6rn(11, 2, 2, {7, 7, 7, 255, 1, 0, 3, 2, 1, 255, 1, 0, 3, 2, 1, 255, 2, 0})},
         {"runs to 24 bits", twoLinesOfRuns, To::Targa24,
-         Targa({.width = 3, .height = 2},
+         Targa({.Width = 3, .Height = 2},
                {3, 2, 1, 7, 6, 5, 7, 6, 5, /**/ 30, 20, 10, 30, 20, 10, 30, 20, 10})},
         {"runs to 32 bits", Image6rn(11, 2, 1, {10, 20, 30, 128, 2, 0}), To::Targa32,
-         Targa({.width = 2, .bits = 32, .descriptor = 8}, {30, 20, 10, 128, 30, 20, 10, 128})},
+         Targa({.Width = 2, .Bits = 32, .Descriptor = 8}, {30, 20, 10, 128, 30, 20, 10, 128})},
         {"pixels to 32 bits", twoLinesOfPixels, To::Targa32,
-         Targa({.height = 2, .bits = 32, .descriptor = 8}, {7, 6, 5, 8, 3, 2, 1, 4})},
+         Targa({.Height = 2, .Bits = 32, .Descriptor = 8}, {7, 6, 5, 8, 3, 2, 1, 4})},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Convert(c.input, c.to), c.expected) << c.what;
+        EXPECT_EQ(Convert(c.Input, c.Target), c.Expected) << c.What;
     }
 }
 
 TEST_F(Conversion, TakesTheWidestLineThatBothFormatsHold) {
-    const Bytes targa = Targa({.width = 32767}, Bytes(32767 * 3, 9));
+    const Bytes targa = Targa({.Width = 32767}, Bytes(32767 * 3, 9));
     const Bytes runs = Image6rn(11, 32767, 1, {9, 9, 9, 255, 0xFF, 0x7F});
     EXPECT_EQ(Convert(targa, To::Runs), runs);
     EXPECT_EQ(Convert(runs, To::Targa24), targa);
@@ -120,21 +120,21 @@ TEST_F(Conversion, RefusesOrAbandonsWithoutTouchingAnOlderOutput) {
     const Bytes older = {1, 2, 3};
     writeHostFile(out, older);
 
-    EXPECT_THROW(Convert(Targa({.bits = 16}, {0, 0}), To::Runs), UnsupportedImage);
-    EXPECT_THROW(Convert(Targa({.colourMapType = 1}, {0, 0, 0}), To::Runs), UnsupportedImage);
-    EXPECT_THROW(Convert(Targa({.imageType = 10}, {0, 0, 0, 0}), To::Runs), UnsupportedImage);
+    EXPECT_THROW(Convert(Targa({.Bits = 16}, {0, 0}), To::Runs), UnsupportedImage);
+    EXPECT_THROW(Convert(Targa({.ColourMapType = 1}, {0, 0, 0}), To::Runs), UnsupportedImage);
+    EXPECT_THROW(Convert(Targa({.ImageType = 10}, {0, 0, 0, 0}), To::Runs), UnsupportedImage);
     EXPECT_THROW(Convert(Image6rn(24, 1, 1, {0}), To::Targa24), UnsupportedImage);
 
     struct Case {
-        const char* what;
-        Bytes input;
-        To to;
+        const char* What;
+        Bytes Input;
+        To Target;
     };
     const std::vector<Case> damaged = {
         {"half a Targa header", {0, 0, 2}, To::Runs},
-        {"a pixel short", Targa({.width = 2}, {1, 2, 3}), To::Pixels},
-        {"no width", Targa({.width = 0}, {}), To::Runs},
-        {"too wide for 6RN", Targa({.width = 32768}, Bytes(32768 * 3)), To::Runs},
+        {"a pixel short", Targa({.Width = 2}, {1, 2, 3}), To::Pixels},
+        {"no width", Targa({.Width = 0}, {}), To::Runs},
+        {"too wide for 6RN", Targa({.Width = 32768}, Bytes(32768 * 3)), To::Runs},
         {"half a 6RN header", Bytes(512), To::Targa24},
         {"negative height", Image6rn(2, 1, -1, {1, 2, 3, 4}), To::Targa24},
         {"a line of pixels short", Image6rn(2, 1, 2, {1, 2, 3, 4}), To::Targa24},
@@ -144,11 +144,11 @@ TEST_F(Conversion, RefusesOrAbandonsWithoutTouchingAnOlderOutput) {
         {"a run too many", Image6rn(11, 1, 1, {1, 2, 3, 4, 1, 0, 5, 6, 7, 8, 1, 0}), To::Targa24},
     };
     for (const auto& c : damaged) {
-        EXPECT_THROW(Convert(c.input, c.to), DamagedImage) << c.what;
+        EXPECT_THROW(Convert(c.Input, c.Target), DamagedImage) << c.What;
     }
 
     const fixtures::LineLimit oneLine(1);
-    EXPECT_EQ(Convert(Targa({.height = 2}, Bytes(6)), To::Runs, oneLine), older);
+    EXPECT_EQ(Convert(Targa({.Height = 2}, Bytes(6)), To::Runs, oneLine), older);
     EXPECT_EQ(Convert(Image6rn(2, 1, 2, Bytes(8)), To::Targa24, oneLine), older);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
@@ -158,7 +158,7 @@ TEST_F(Conversion, FailsForMemoryWhenALineDoesNotFitTheBlock) {
     for (int i = 0; i < 400 * 3; ++i) {
         gradient.push_back(i);
     }
-    const Bytes targa = Targa({.width = 400}, gradient);
+    const Bytes targa = Targa({.Width = 400}, gradient);
     const Bytes runs = Convert(targa, To::Runs);
     for (const int kilobytes : {1, 5, 6}) {
         SetExtendedMemory(kilobytes);

@@ -62,14 +62,14 @@ TEST(Transparency, RewritesOnlyTheOpacitiesEvenInPlace) {
     const testing_support::TemporaryFolder folder;
     const std::string path = folder / "a.6rn";
     testing_support::writeHostFile(path, Image6rn(11, 3, 9000, runs));
-    ChangeTransparencyFile(path, path, {.nonBlack = 200, .black = 7});
+    ChangeTransparencyFile(path, path, {.NonBlack = 200, .Black = 7});
     EXPECT_EQ(testing_support::readHostFile(path), Image6rn(11, 3, 9000, expected));
 }
 
 TEST(TextureSamples, FillTheGridFromTheTopLeft) {
     const auto describe = [](int map, ImageSize screen) {
         const SampleSlot slot = SlotOfMap(map, screen);
-        return std::tuple(slot.library, slot.x, slot.y, slot.size.width, slot.size.height);
+        return std::tuple(slot.Library, slot.X, slot.Y, slot.Size.Width, slot.Size.Height);
     };
     EXPECT_EQ(describe(1, {640, 480}), std::tuple("txtrlib1._rn", 50, 354, 98, 72));
     EXPECT_EQ(describe(25, {640, 480}), std::tuple("txtrlib1._rn", 482, 50, 98, 72));

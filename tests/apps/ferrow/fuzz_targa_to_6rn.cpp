@@ -20,7 +20,7 @@ void fuzzOne(base::ByteView input) {
 }
 
 std::vector<base::Bytes> fuzzSeeds() {
-    return {Targa({.width = 2, .idLength = 3}, {1, 2, 3, 1, 2, 3}),
-            Targa({.height = 2, .bits = 32, .descriptor = 0x28}, {1, 2, 3, 4, 5, 6, 7, 8}),
-            Targa({.width = 33, .height = 25}, base::Bytes(33 * 25 * 3, 7))};
+    return {Targa({.Width = 2, .IdLength = 3}, {1, 2, 3, 1, 2, 3}),
+            Targa({.Height = 2, .Bits = 32, .Descriptor = 0x28}, {1, 2, 3, 4, 5, 6, 7, 8}),
+            Targa({.Width = 33, .Height = 25}, base::Bytes(33 * 25 * 3, 7))};
 }

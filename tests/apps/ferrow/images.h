@@ -9,20 +9,20 @@
 namespace ferrow::fixtures {
 
 struct TargaFields {
-    int width = 1;
-    int height = 1;
-    int bits = 24;
-    int descriptor = 0;
-    int idLength = 0;
-    int colourMapType = 0;
-    int imageType = 2;
+    int Width = 1;
+    int Height = 1;
+    int Bits = 24;
+    int Descriptor = 0;
+    int IdLength = 0;
+    int ColourMapType = 0;
+    int ImageType = 2;
 };
 
 inline base::Bytes Targa(const TargaFields& fields, const base::Bytes& data) {
     base::ByteWriter file;
-    file.u8(fields.idLength).u8(fields.colourMapType).u8(fields.imageType).zeros(9);
-    file.u16(fields.width).u16(fields.height).u8(fields.bits).u8(fields.descriptor);
-    return file.zeros(fields.idLength).put(data).bytes();
+    file.u8(fields.IdLength).u8(fields.ColourMapType).u8(fields.ImageType).zeros(9);
+    file.u16(fields.Width).u16(fields.Height).u8(fields.Bits).u8(fields.Descriptor);
+    return file.zeros(fields.IdLength).put(data).bytes();
 }
 
 inline base::Bytes Image6rn(int code, int width, int height, const base::Bytes& data) {

@@ -84,11 +84,13 @@ TEST_F(Paths, ANewArchiveIsMadeAndGetsTheBallAndTheToolsLearnOfIt) {
 
 TEST_F(Paths, ANewWorkDirectoryGetsTheToolSet) {
     dos::writeFile("clrtbl", "colours");
+    dos::writeFile("sketchy2.exe", "");
     Start("wd:wk2\r");
     EXPECT_EQ(frontend::LoadUserPaths().WorkDir, "d:\\wk2");
     for (const std::string file : {"command.com", "defaults.oku", "umbral.exe", "empty"}) {
         EXPECT_TRUE(dos::isFile("d:\\wk2\\" + file)) << file;
     }
+    EXPECT_FALSE(dos::isFile("d:\\wk2\\sketchy2.exe"));
     EXPECT_EQ(dos::readTextFile("d:\\tess.env"), "STBLPATH d:\\ar\r\n");
     EXPECT_EQ(dos::readTextFile("d:\\clrtbl"), "colours");
 
@@ -194,6 +196,21 @@ TEST_F(TextureMaps, InstallationWantsTheRightDiskAndAUsableBall) {
     EXPECT_TRUE(pc.shows("The file TXTRBALL._PL is missing from your archicve subdirectory,"));
     pc.press("x");
     EXPECT_TRUE(pc.shows("Number of texture map to be installed (7)"));
+}
+
+TEST_F(TextureMaps, NoticesCanBeReadOnTheSmallScreen) {
+    dos::setEnvironment("DISPLAYCFG", "VGA");
+    MakeArchiveFiles({"txrmap.1", "txrdat.1"});
+    Spy("e:\\wk\\command.com", 1);
+    Start("mlr");
+    EXPECT_TRUE(pc.shows("d:\\ar\\txtrlib1._rn"));
+    EXPECT_TRUE(pc.shows("could not be written"));
+    pc.switchOff();
+
+    dos::removeFile("d:\\ar\\txtrball._pl");
+    dos::enterDirectory("c:\\talo");
+    Start("mlr");
+    EXPECT_TRUE(pc.shows("The file TXTRBALL._PL is missing"));
 }
 
 } // namespace

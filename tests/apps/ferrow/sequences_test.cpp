@@ -32,6 +32,12 @@ TEST_F(Files, AreCopiedRenamedPaddedAndErased) {
     EXPECT_EQ(dos::readTextFile("e:\\wk\\copy.x"), "q9.x");
 }
 
+TEST_F(Files, AreCopiedOntoTheirOwnLaterFramesUnderAnySpelling) {
+    MakeArchiveFiles({"q11.x", "q12.x"});
+    Start("mcq\rx\r11\r12\rQ1\r\r2\r");
+    EXPECT_EQ(ArchiveFiles("*.x"), (Lines{"Q11.X=q11.x", "Q12.X=q11.x", "Q13.X=q12.x"}));
+}
+
 TEST_F(Files, AreAskedAboutOneByOneUnderThePromptFlag) {
     MakeArchiveFiles({"q1.x", "q2.x", "q3.x", "q4.x"});
     Start("meq\rx\r1\r4\r", true);
@@ -75,9 +81,9 @@ TEST_F(ImageTools, MergeSpreadsItsInputsOverTheOutputFrames) {
         return "joinery.exe -d d:\\ar\\" + b + ".6rn d:\\ar\\" + f + ".6rn d:\\ar\\" + o + ".6rn";
     };
     struct Case {
-        const char* what;
-        const char* keys;
-        Lines commands;
+        const char* What;
+        const char* Keys;
+        Lines Commands;
     };
     const std::vector<Case> cases = {
         {"two single images", "b\r\rf\r\ro\r", {merge("b", "f", "o")}},
@@ -91,14 +97,24 @@ TEST_F(ImageTools, MergeSpreadsItsInputsOverTheOutputFrames) {
         {"a foreground that runs backwards proposes none",
          "b\r\rf\r6\r5\ro\r1\r\r2\r",
          {merge("b", "f6", "o1"), merge("b", "f5", "o2")}},
+        {"onto an input's own frames",
+         "b\r\rf\r5\r6\rf\r5\r\r",
+         {merge("b", "f5", "f5"), merge("b", "f6", "f6")}},
+        {"onto its later frames, from the end",
+         "b\r1\r2\rf\r5\r\rb\r2\r\r",
+         {merge("b2", "f6", "b3"), merge("b1", "f5", "b2")}},
     };
     Start("m");
     for (const auto& c : cases) {
-        pc.press(std::string("m") + c.keys);
-        EXPECT_EQ(Commands(), c.commands) << c.what;
+        pc.press(std::string("m") + c.Keys);
+        EXPECT_EQ(Commands(), c.Commands) << c.What;
     }
     pc.press("mb\r\rnone\r\ro\r");
     EXPECT_TRUE(pc.shows("d:\\ar\\none.6rn  does not exist - can't MERGE"));
+
+    pc.press("xmb\r\rf\r6\r5\rf\r5\r6\r");
+    EXPECT_TRUE(pc.shows("The output would overwrite frames yet to be read - can't MERGE"));
+    EXPECT_EQ(Commands(), Lines{});
 }
 
 base::Bytes GreyAndBlack(std::uint8_t grey, std::uint8_t greyOpacity, std::uint8_t blackOpacity) {
@@ -125,7 +141,7 @@ TEST_F(TransparencyDialog, RefusesAnImageThatIsNotStoredAsRuns) {
 }
 
 TEST_F(ConversionDialog, GoesOnPastBadFilesAndStopsAtAMissingOne) {
-    dos::writeFile("d:\\ar\\q1.tga", Targa({.bits = 16}, {0, 0}));
+    dos::writeFile("d:\\ar\\q1.tga", Targa({.Bits = 16}, {0, 0}));
     dos::writeFile("d:\\ar\\q2.tga", Targa({}, {1}));
     dos::writeFile("d:\\ar\\q3.tga", Targa({}, {1, 2, 3}));
     Start("6q\rt1\r5\rr\r7\rnu");
@@ -148,7 +164,16 @@ TEST_F(ConversionDialog, AsksForTheDepthOnceAndLetsEnterAbandonOneFile) {
     EXPECT_TRUE(pc.shows("TALO UTILITIES"));
     EXPECT_EQ(dos::readTextFile("d:\\ar\\q1.tga"), "q1.tga");
     EXPECT_EQ(dos::readFile("d:\\ar\\q2.tga"),
-              Targa({.width = 2, .bits = 32, .descriptor = 8}, {4, 4, 4, 5, 0, 0, 0, 6}));
+              Targa({.Width = 2, .Bits = 32, .Descriptor = 8}, {4, 4, 4, 5, 0, 0, 0, 6}));
+}
+
+TEST_F(ConversionDialog, PassesOverAnyOtherKeyDuringAConversion) {
+    dos::writeFile("d:\\ar\\q.6rn", Image6rn(11, 1, 2, {1, 2, 3, 4, 1, 0, 5, 6, 7, 8, 1, 0}));
+    Start("6q\r6\r\rn");
+    EXPECT_TRUE(pc.shows("PIXEL DEPTH"));
+    pc.typeAhead("3q");
+    EXPECT_TRUE(pc.shows("TALO UTILITIES"));
+    EXPECT_EQ(dos::readFile("d:\\ar\\q.tga"), Targa({.Height = 2}, {7, 6, 5, 3, 2, 1}));
 }
 
 TEST_F(ConversionDialog, EndsTheProgramWhenExtendedMemoryIsTooSmall) {
