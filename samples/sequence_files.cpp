@@ -37,6 +37,12 @@ void WriteEffects(base::ByteWriter& writer, const EffectsRecord& effects) {
     writer.zeros(6);
 }
 
+void WritePose(base::ByteWriter& writer, const Pose& pose) {
+    for (const Vector& vector : {pose.Position, pose.Attitude}) {
+        writer.f32(vector[X]).f32(vector[Y]).f32(vector[Z]);
+    }
+}
+
 // Only its length matters to sequor, so it has no type.
 void WritePacket(base::ByteWriter& writer, const base::ByteWriter& body) {
     writer.zeros(4).u32(body.bytes().size()).put(body.bytes());
@@ -80,12 +86,12 @@ base::Bytes EncodePathFile(const PathFile& path) {
 
     const std::vector<int>& keyFrames = path.Retiming.KeyFrameNumbers;
     for (std::size_t i = 0; i < path.Keys.size(); ++i) {
-        path.Keys[i].Write(writer);
+        WritePose(writer, path.Keys[i]);
         writer.zeros(2).i16(i < keyFrames.size() ? keyFrames[i] : 0);
     }
     writer.zeros(4);
     for (const Pose& frame : path.Precomputed) {
-        frame.Write(writer);
+        WritePose(writer, frame);
     }
     return writer.bytes();
 }

@@ -224,7 +224,11 @@ TEST_F(Sequence, WireFramesHoldBothModels) {
     const auto faces = [](const std::string& name) {
         return standins::readScene(ArchiveDir + name).model.faces.size();
     };
-    EditDemo([](sequor::RunSheet& sheet) { sheet.Effects[1].ShowWireframe = 1; });
+    dos::writeFile(ArchiveDir + "rocket1.pm", dos::readFile(ArchiveDir + "rocket.pl"));
+    EditDemo([](sequor::RunSheet& sheet) {
+        sheet.Models[0].Column3 = "META";
+        sheet.Effects[1].ShowWireframe = 1;
+    });
     Generate("rw\rt2\r\r");
     RunBatchToItsEnd();
     EXPECT_EQ(faces("demo24.pl"), faces("rocket.pl") + faces("planet.pl"));
@@ -255,6 +259,12 @@ TEST_F(Sequence, EnterStopsTheBatch) {
     pc.typeAhead(" \r");
     ExpectBatchToAbort("to stop generating frames");
     EXPECT_FALSE(dos::keyWaiting());
+}
+
+TEST_F(Sequence, UnderChkmemTheBatchReportsTheMemory) {
+    dos::setEnvironment("CHKMEM", "ON");
+    Generate("rw\rt1\r\r");
+    EXPECT_THAT(RunBatch(), HasSubstr("KB of extended memory free"));
 }
 
 TEST_F(Sequence, AToolThatFailsAbortsTheBatch) {

@@ -29,7 +29,7 @@ void FrameRange::SetFirst(int frame) {
 
 void FrameRange::SetLast(int frame) {
     RangeLast = frame;
-    RangeTotal = Width();
+    UpdateRangeTotal();
 }
 
 int FrameRange::PreviewFrameCount() const {

@@ -12,7 +12,8 @@ struct FrameRange {
     bool Holds(int frame) const { return RangeFirst <= frame && frame <= RangeLast; }
     bool IsSelectedFrame(int frame) const;
 
-    // Both select the whole of the new range.
+    // Selects the whole of the range, as the two setters do with the new one.
+    void UpdateRangeTotal() { RangeTotal = Width(); }
     void SetFirst(int frame);
     void SetLast(int frame);
 

@@ -18,8 +18,9 @@ void CheckName(const std::string& subject, std::string name) {
     if (std::ranges::any_of(name, IsSpecial)) {
         std::ranges::replace_if(
             name, [](char character) { return character < ' '; }, '?');
-        throw Refusal(subject + " has the name " + Quoted(name) + ", but a name cannot hold",
-                      "a blank, a control character or any of \\ / * ? > < | + % :");
+        throw Refusal(
+            subject + " has the name " + Quoted(name) + ",",
+            "but a name cannot hold a blank, a control character or \\ / * ? > < | + % :");
     }
 }
 

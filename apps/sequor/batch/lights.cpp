@@ -10,6 +10,22 @@ constexpr std::size_t LightsToALine = 3;
 // A position in a key file is this many times the one that lampset is given.
 constexpr Extended KeyPositionScale = 1.01L;
 
+// At frame `index` of `count`: first at 1, middle half-way, last at `count`.
+Real48 InterpolateKeys(Real48 first, Real48 middle, Real48 last, int index, int count) {
+    if (count == 1) {
+        return first;
+    }
+    const Extended halfWay = (count + 1) / 2.0L;
+    if (index <= halfWay) {
+        return ((halfWay - index) * first + (index - 1) * middle) / (halfWay - 1);
+    }
+    return ((count - index) * middle + (index - halfWay) * last) / (halfWay - 1);
+}
+
+int InterpolateKeysRounded(Real48 first, Real48 middle, Real48 last, int index, int count) {
+    return frontend::Round(InterpolateKeys(first, middle, last, index, count));
+}
+
 std::string LightOption(const Light& light) {
     return std::string(" -") + static_cast<char>(light.Kind) + ' ' + RealText2(light.Position) +
            ' ' + std::to_string(light.Colour.red) + ' ' + std::to_string(light.Colour.green) + ' ' +
@@ -34,30 +50,19 @@ std::optional<LightKeys> LoadLightKeys(const Archive& archive, const RunSheetEnt
     return LightKeys{*first, orFirst(middle), orFirst(last)};
 }
 
-Real48 InterpolateKeys(Real48 first, Real48 middle, Real48 last, int index, int count) {
-    if (count == 1) {
-        return first;
-    }
-    const Extended halfWay = (count + 1) / 2.0L;
-    if (index <= halfWay) {
-        return ((halfWay - index) * first + (index - 1) * middle) / (halfWay - 1);
-    }
-    return ((count - index) * middle + (index - halfWay) * last) / (halfWay - 1);
-}
-
 LightList InterpolateLights(const LightKeys& keys, int index, int count) {
     LightList lights = keys[0];
     for (std::size_t i = 0; i < lights.size(); ++i) {
-        const auto interpolated = [&](auto valueOf) {
-            return InterpolateKeys(valueOf(keys[0][i]), valueOf(keys[1][i]), valueOf(keys[2][i]),
-                                   index, count);
-        };
+        const Light& first = keys[0][i];
+        const Light& middle = keys[1][i];
+        const Light& last = keys[2][i];
         for (const auto channel : {&base::Rgb::red, &base::Rgb::green, &base::Rgb::blue}) {
-            lights[i].Colour.*channel = frontend::Round(
-                interpolated([&](const Light& key) { return key.Colour.*channel; }));
+            lights[i].Colour.*channel = InterpolateKeysRounded(
+                first.Colour.*channel, middle.Colour.*channel, last.Colour.*channel, index, count);
         }
         lights[i].Position = MakeVector([&](Axis axis) {
-            return interpolated([&](const Light& key) { return key.Position[axis]; }) /
+            return InterpolateKeys(first.Position[axis], middle.Position[axis], last.Position[axis],
+                                   index, count) /
                    KeyPositionScale;
         });
     }

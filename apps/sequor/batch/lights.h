@@ -17,10 +17,7 @@ using LightKeys = std::array<LightList, 3>;
 // number of lights, and without a third the light does not change at all.
 std::optional<LightKeys> LoadLightKeys(const Archive& archive, const RunSheetEntry& entry);
 
-// At frame `index` of `count`: first at 1, middle half-way, last at `count`.
-Real48 InterpolateKeys(Real48 first, Real48 middle, Real48 last, int index, int count);
-
-// The positions of local lights are left to the caller.
+// At frame `index` of `count`. The positions of local lights are left to the caller.
 LightList InterpolateLights(const LightKeys& keys, int index, int count);
 
 // The lines that make templt1, the argument file of lampset.

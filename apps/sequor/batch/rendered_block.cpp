@@ -9,6 +9,10 @@
 namespace sequor {
 namespace {
 
+int CountMergedModels(const Frame& frame) {
+    return static_cast<int>(std::ranges::count_if(frame.Actors, &Actor::IsMerged));
+}
+
 Refusal SameModelName(int frame, const Actor& earlier, const Actor& later) {
     return {"In frame #" + std::to_string(frame) + ", model #" + std::to_string(earlier.Number) +
                 " and model #" + std::to_string(later.Number) + " cannot be",
@@ -50,7 +54,7 @@ void WriteRendering(BatchText& batch, const BatchJob& job, const Frame& frame, c
                     const Vector& scale, MergeStep step) {
     const FrameRenderSettings settings{
         .ModelFile = actor.Stem + ".pl",
-        .ImageFile = actor.Entry.EntryName + ".6rn",
+        .ImageFile = actor.ModelImageName(),
         .Scale = scale,
         .AovDistance = Lens(job.Options.CurrentPerspective).AovDistance,
         .Camera = frame.Camera.value_or(CameraView()),
@@ -70,7 +74,7 @@ void WriteRendering(BatchText& batch, const BatchJob& job, const Frame& frame, c
 
 void WriteRenderedBlock(BatchText& batch, const BatchJob& job, const Frame& frame,
                         Placements& placements) {
-    const auto mergedModels = std::ranges::count_if(frame.Actors, &Actor::IsMerged);
+    const int mergedModels = CountMergedModels(frame);
     int mergeCount = 0;
     std::vector<const Actor*> waiting;
     for (const Actor& actor : frame.Actors) {

@@ -7,6 +7,14 @@
 #include "frontend/common/text.h"
 
 namespace sequor {
+namespace {
+
+// The entry's frames are spread evenly over the meta-sequence's files.
+int MetaSequenceFrame(int index, const RunSheetEntry& entry, int fileCount) {
+    return Spread(1, fileCount, index, entry.FrameCount());
+}
+
+} // namespace
 
 Scene::Scene(const BatchJob& job, PathSlotTable& slots, PathNotice notice)
     : job_(job), archive_(job.Paths.ArchiveDirBS), slots_(slots), notice_(std::move(notice)) {
@@ -81,7 +89,7 @@ std::vector<Actor> Scene::ActorsAt(int frame) const {
         std::string stem = model.Entry.EntryName;
         if (model.IsMetaSequence()) {
             const int files = metaFrameCounts_.at(model.Number);
-            stem += std::to_string(Spread(1, files, index, model.Entry.FrameCount()));
+            stem += std::to_string(MetaSequenceFrame(index, model.Entry, files));
         }
         actors.push_back({model, frontend::Cut(stem, MaxNameLength),
                           slots_.ReadPathSample(model.Number, index)});

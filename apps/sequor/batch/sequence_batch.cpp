@@ -18,11 +18,16 @@ void WriteHeader(BatchText& batch, const BatchJob& job) {
     batch.Line(job.Paths.StartDir, "\\vidboot ", static_cast<int>(job.Display.DisplayMode));
 }
 
+// goto takes it up to its first blank, and ferrow finds the frame's section by it.
+std::string FrameLabel(const BatchJob& job, int frame) {
+    return ":" + std::to_string(frame) + " ----- " + job.OutputName(frame) + " -----";
+}
+
 void WriteFrameSection(BatchText& batch, const BatchJob& job, const Frame& frame) {
     WriteLightList(batch, frame.Lights);
     batch.Line("set oku1=", frame.Number);
     batch.Line("goto subr1");
-    batch.Line(":", frame.Number, " ----- ", job.OutputName(frame.Number), " -----");
+    batch.Line(FrameLabel(job, frame.Number));
 
     Placements placements{Lens(job.Options.CurrentPerspective)};
     if (job.Options.HasWireframes()) {

@@ -20,32 +20,41 @@ constexpr Table Colours{76, 18};
 constexpr Table Positions{90, 24};
 constexpr Table ColourIndexes{72, 12};
 
-std::size_t NextPacket(base::ByteReader& reader, std::size_t packet) {
-    return packet + PacketHeaderSize + reader.seek(packet + BodyLengthOffset).u16();
+std::uint16_t WordAt(base::ByteView file, std::size_t offset) {
+    return base::ByteReader(file).seek(offset).u16();
 }
 
-Vector ReadPosition(base::ByteReader& reader) {
-    const float x = Single(reader.f32());
-    const float y = Single(reader.f32());
-    reader.skip(4);
-    return {x, y, Single(reader.f32())};
+float SingleAt(base::ByteView file, std::size_t offset) {
+    return Single(base::ByteReader(file).seek(offset).f32());
 }
 
-LightList ReadLights(base::ByteReader reader, LightKind kind, const std::string& name) {
-    const std::size_t secondPacket = NextPacket(reader, 0);
-    const std::size_t thirdPacket = NextPacket(reader, secondPacket);
-    const int count = reader.seek(secondPacket + LightCountOffset).u16();
+base::Rgb ColourAt(base::ByteView file, std::size_t offset) {
+    base::ByteReader reader(file);
+    return {reader.seek(offset).u8(), reader.u8(), reader.u8()};
+}
+
+// Another number stands between y and z.
+Vector PositionAt(base::ByteView file, std::size_t offset) {
+    return {SingleAt(file, offset), SingleAt(file, offset + 4), SingleAt(file, offset + 12)};
+}
+
+std::size_t NextPacket(base::ByteView file, std::size_t packet) {
+    return packet + PacketHeaderSize + WordAt(file, packet + BodyLengthOffset);
+}
+
+LightList ReadLights(base::ByteView file, LightKind kind, const std::string& name) {
+    const std::size_t secondPacket = NextPacket(file, 0);
+    const std::size_t thirdPacket = NextPacket(file, secondPacket);
+    const int count = WordAt(file, secondPacket + LightCountOffset);
     if (count > MaxLights) {
         throw BeyondLimit(name, MaxLights, "lights");
     }
 
     LightList lights(count, Light{kind});
     for (int i = 0; i < count; ++i) {
-        const std::size_t colour = reader.seek(thirdPacket + ColourIndexes[i]).u16();
-        reader.seek(Colours[colour]);
-        lights[i].Colour = {reader.u8(), reader.u8(), reader.u8()};
+        lights[i].Colour = ColourAt(file, Colours[WordAt(file, thirdPacket + ColourIndexes[i])]);
         if (kind == LightKind::Infinite) {
-            lights[i].Position = ReadPosition(reader.seek(secondPacket + Positions[i]));
+            lights[i].Position = PositionAt(file, secondPacket + Positions[i]);
         }
     }
     return lights;
@@ -55,7 +64,7 @@ LightList ReadLights(base::ByteReader reader, LightKind kind, const std::string&
 
 LightList DecodeLightKeyFile(base::ByteView bytes, LightKind kind, const std::string& name) {
     try {
-        return Blaming(name, [&] { return ReadLights(base::ByteReader(bytes), kind, name); });
+        return Blaming(name, [&] { return ReadLights(bytes, kind, name); });
     } catch (const base::OutOfBytes&) {
         throw NotInCurrentFormat(name);
     }

@@ -12,6 +12,11 @@ constexpr std::size_t KeysOffset = 50;
 
 constexpr std::uint8_t CurrentFormat = 4;
 
+Pose ReadPose(base::ByteReader& reader) {
+    const auto next = [&](Axis) { return reader.f32(); };
+    return {MakeVector(next), MakeVector(next)};
+}
+
 PathRetiming ReadRetiming(base::ByteReader& reader) {
     PathRetiming retiming;
     const auto mode = static_cast<RetimingMode>(reader.seek(ModeOffset).u8());
@@ -40,7 +45,7 @@ PathFile ReadPath(base::ByteReader reader, const std::string& name) {
     PathFile path{.Retiming = ReadRetiming(reader)};
     reader.seek(KeysOffset);
     for (int key = 0; key < keyCount; ++key) {
-        path.Keys.push_back(Pose::Read(reader));
+        path.Keys.push_back(ReadPose(reader));
         reader.skip(2);
         path.Retiming.KeyFrameNumbers.push_back(reader.i16());
     }
@@ -48,7 +53,7 @@ PathFile ReadPath(base::ByteReader reader, const std::string& name) {
         reader.skip(4);
     }
     for (int frame = 0; frame < frameCount; ++frame) {
-        path.Precomputed.push_back(Pose::Read(reader));
+        path.Precomputed.push_back(ReadPose(reader));
     }
     return path;
 }

@@ -70,6 +70,7 @@ struct Model {
 
     bool IsMetaSequence() const { return Entry.Column3 == "META"; }
     bool IsMerged() const { return Effects.MergeFlag == 1; }
+    std::string ModelImageName() const { return Entry.EntryName + ".6rn"; }
     int FrameIndex(int frame) const {
         return Entry.FrameInEntry(frame, Effects.ReverseFrames == 1);
     }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "apps/sequor/arithmetic.h"
-#include "platform/base/bytes.h"
 
 namespace sequor {
 
@@ -14,14 +13,8 @@ inline constexpr int MaxKeyPoints = 50;
 inline constexpr int MaxPathFrames = 600;
 
 struct Pose {
-    static constexpr std::uint32_t Size = 24;
-
     Vector Position{};
     Vector Attitude{}; // degrees about x, y and z
-
-    // Six singles, in files and in the path slots alike.
-    static Pose Read(base::ByteReader& reader);
-    void Write(base::ByteWriter& writer) const;
 
     bool operator==(const Pose&) const = default;
 };

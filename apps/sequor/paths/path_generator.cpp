@@ -35,7 +35,7 @@ std::vector<Vector> DistinctPositions(const KeyArray& keys) {
 
 std::vector<Vector> Positions(const KeyArray& keys, int frameCount) {
     if (NeedsSpline(keys)) {
-        return ResampleSpline(DistinctPositions(keys), frameCount);
+        return BuildSegmentsAndResample(DistinctPositions(keys), frameCount);
     }
     const Vector& from = keys.front().Position;
     const Vector& to = StaysInPlace(keys) ? from : keys.back().Position;

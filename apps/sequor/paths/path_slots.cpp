@@ -1,6 +1,6 @@
 #include "apps/sequor/paths/path_slots.h"
 
-#include <algorithm>
+#include "apps/sequor/paths/xms_access.h"
 
 namespace sequor {
 namespace {
@@ -8,12 +8,17 @@ namespace {
 constexpr std::uint16_t RowsKb = 552;
 constexpr std::uint16_t ReserveKb = 600;
 
-constexpr std::uint32_t RowHeadSize = 4;
-constexpr std::uint32_t RowSize = RowHeadSize + MaxPathFrames * Pose::Size;
+// A slot's row is its head and then, frame by frame, three singles of position and of attitude.
+constexpr int RowHeadSize = 4;
+constexpr int SingleSize = 4;
+constexpr int PositionOffset = 0;
+constexpr int AttitudeOffset = 3 * SingleSize;
+constexpr int FrameSize = 6 * SingleSize;
+constexpr int RowSize = RowHeadSize + MaxPathFrames * FrameSize;
 static_assert((PointOfAttentionSlot + 1) * RowSize <= RowsKb * 1024);
 
-std::uint32_t FrameOffset(int slot, int frame) {
-    return slot * RowSize + RowHeadSize + (frame - 1) * Pose::Size;
+int OffsetInRow(int frame, int vectorOffset, Axis axis) {
+    return RowHeadSize + (frame - 1) * FrameSize + vectorOffset + axis * SingleSize;
 }
 
 } // namespace
@@ -23,31 +28,39 @@ PathSlotTable::PathSlotTable() : rows_(RowsKb), reserve_(ReserveKb) {
 }
 
 void PathSlotTable::WriteFrames(int slot, const Frames& frames) {
-    base::ByteWriter writer;
-    for (const Pose& frame : frames) {
-        frame.Write(writer);
+    for (int frame = 1; const Pose& pose : frames) {
+        for (const Axis axis : Axes) {
+            WriteSlotSingle(slot, OffsetInRow(frame, PositionOffset, axis), pose.Position[axis]);
+            WriteSlotSingle(slot, OffsetInRow(frame, AttitudeOffset, axis), pose.Attitude[axis]);
+        }
+        ++frame;
     }
-    rows_.Write(FrameOffset(slot, 1), writer.bytes());
 }
 
 void PathSlotTable::WriteFrameCount(int slot, int count) {
-    rows_.Write(slot * RowSize, base::ByteWriter().u16(count).bytes());
+    WriteSlotByte(slot, 0, count % 256);
+    WriteSlotByte(slot, 1, count / 256);
 }
 
 Pose PathSlotTable::ReadPathSample(int slot, int frame) const {
-    std::array<std::uint8_t, Pose::Size> bytes{};
-    rows_.Read(FrameOffset(slot, frame), bytes);
-    base::ByteReader reader(bytes);
-    return Pose::Read(reader);
+    const auto read = [&](int vectorOffset) {
+        return MakeVector([&](Axis axis) {
+            return ReadSlotSingle(slot, OffsetInRow(frame, vectorOffset, axis));
+        });
+    };
+    return {read(PositionOffset), read(AttitudeOffset)};
 }
 
-void FillXmsBlock(const frontend::XmsBlock& block, std::uint32_t length, std::uint8_t value) {
-    constexpr std::uint32_t ChunkSize = 60'000;
-    const base::Bytes chunk(ChunkSize, value);
-    for (std::uint32_t offset = 0; offset < length; offset += ChunkSize) {
-        const std::uint32_t size = std::min(length - offset, ChunkSize);
-        block.Write(offset, base::ByteView(chunk).first(size + size % 2));
-    }
+float PathSlotTable::ReadSlotSingle(int slot, int offset) const {
+    return XmsReadSingle(rows_, slot * RowSize + offset);
+}
+
+void PathSlotTable::WriteSlotSingle(int slot, int offset, float value) {
+    XmsWriteSingle(rows_, slot * RowSize + offset, value);
+}
+
+void PathSlotTable::WriteSlotByte(int slot, int offset, std::uint8_t value) {
+    XmsWriteByte(rows_, slot * RowSize + offset, value);
 }
 
 } // namespace sequor

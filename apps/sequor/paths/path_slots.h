@@ -15,8 +15,8 @@ inline constexpr int PointOfAttentionSlot = 38;
 
 class PathSlotTable {
 public:
-    // Reserves the blocks. A frame that nothing has been stored in is all zero.
-    PathSlotTable();
+    // The blocks go back with the table. A frame that nothing has been stored in is all zero.
+    static PathSlotTable AllocatePathSlots() { return {}; }
 
     // From frame 1 on. What the slot holds behind them stays.
     void WriteFrames(int slot, const Frames& frames);
@@ -27,10 +27,14 @@ public:
     Pose ReadPathSample(int slot, int frame) const;
 
 private:
+    PathSlotTable();
+
+    float ReadSlotSingle(int slot, int offset) const;
+    void WriteSlotSingle(int slot, int offset, float value);
+    void WriteSlotByte(int slot, int offset, std::uint8_t value);
+
     frontend::XmsBlock rows_;
     frontend::XmsBlock reserve_; // only held: it is part of the memory that a batch asks for
 };
-
-void FillXmsBlock(const frontend::XmsBlock& block, std::uint32_t length, std::uint8_t value);
 
 } // namespace sequor

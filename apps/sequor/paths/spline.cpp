@@ -122,13 +122,15 @@ private:
     Triple<std::vector<Cubic>> segments_;
 };
 
+Real48 SplineChord(const Point& from, const Point& to) { return Distance(from, to); }
+
 // The length of a polyline of `steps` pieces on the curve, up to each of its corners.
 std::vector<float> ArcSamples(const Spline& spline, int steps) {
     std::vector<float> lengths{0};
     Point from = spline.At(0, steps);
     for (int step = 1; step <= steps; ++step) {
         const Point to = spline.At(step, steps);
-        lengths.push_back(Single(lengths.back() + Real48(Distance(from, to))));
+        lengths.push_back(Single(lengths.back() + SplineChord(from, to)));
         from = to;
     }
     return lengths;
@@ -149,7 +151,7 @@ std::vector<float> RefinedArcSamples(const Spline& spline, int intervals) {
 
 } // namespace
 
-std::vector<Vector> ResampleSpline(std::span<const Vector> points, int frameCount) {
+std::vector<Vector> BuildSegmentsAndResample(std::span<const Vector> points, int frameCount) {
     const Spline spline(points);
     const int intervals = frameCount - 1;
     const std::vector<float> lengths = RefinedArcSamples(spline, intervals);

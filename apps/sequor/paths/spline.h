@@ -10,6 +10,6 @@ namespace sequor {
 
 // `frameCount` positions at equal distances along the curve, from the first point to the last.
 // There are at least two points and two frames, and no point equals the one before it.
-std::vector<Vector> ResampleSpline(std::span<const Vector> points, int frameCount);
+std::vector<Vector> BuildSegmentsAndResample(std::span<const Vector> points, int frameCount);
 
 } // namespace sequor

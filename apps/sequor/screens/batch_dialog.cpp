@@ -88,7 +88,7 @@ bool ConfirmPreview(Workstation& station, const BatchJob& job) {
 } // namespace
 
 bool WriteSequenceBatch(Workstation& station, const BatchJob& job) {
-    PathSlotTable slots;
+    auto slots = PathSlotTable::AllocatePathSlots();
     ClearTextScreen();
     Scene scene(job, slots, ShowGeneratingPath);
     if (!ConfirmResolution(scene.Backgrounds(), job.Options.SequenceResolution) ||

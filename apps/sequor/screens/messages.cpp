@@ -39,7 +39,7 @@ void BeepMessage(Workstation& station, int kind, std::string_view text1, std::st
     }
     DrawTextWindow({});
     ShowStatusLine({}, ToContinue, {});
-    WriteAt(NoticeColumn, MessageRow, Colour::Yellow, text1);
+    WriteAt(NoticeColumn, MessageRow, text1); // in the white that the status line leaves
     WriteAt(NoticeColumn, MessageRow + 1, text2);
     WaitKeyOrButton(station);
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "apps/sequor/batch/scene.h"
 #include "platform/base/text.h"
 #include "tests/apps/sequor/fixtures.h"
 #include "tests/support/pc.h"
@@ -348,6 +349,16 @@ erase *.tmp
 )")));
 }
 
+TEST_F(Batch, ALinkToALaterModelFindsItOnlyOnceTheWireFramesHavePlacedIt) {
+    job.Range = {2, 3, 2};
+    job.Options.WireframeMode = Wireframes::Plain;
+    cube.LinkToModel = 2;
+    AddModel("PARENT");
+    const auto at = [](const std::string& x) { return HasSubstr("-t " + x + " 0.0 0.0"); };
+    EXPECT_THAT(LinesWith(" -t "), ElementsAre(at("10.0"), at("10.0"), at("20.0"), at("10.0"),
+                                               at("20.0"), at("20.0"), at("40.0"), at("20.0")));
+}
+
 TEST_F(Batch, AMetaSequenceIsSpreadOverItsEntry) {
     for (const char* name : {"m1.pm", "m2.pm", "m3.pm"}) {
         dos::writeFile(ArchiveDir + name, "");
@@ -369,6 +380,27 @@ TEST_F(Batch, APathsOwnFramesServeOnlyWhenTheirNumberFits) {
     EXPECT_THAT(Compose(job), HasSubstr("-x  4.00 -y 5.00 -z 6.00 -t 1.0 2.0 3.0"));
     job.Sheet.Models[0].LastFrame = 3;
     EXPECT_THAT(Compose(job), HasSubstr("-t 5.0 5.0 5.0"));
+}
+
+TEST_F(Batch, OnlyAPathThatIsWorkedOutAsASplineIsAnnounced) {
+    const KeyArray bend{{}, {{10, 10, 0}}, {{20, 0, 0}}};
+    SavePath("ready", {.Keys = bend, .Precomputed = Frames(4)});
+    SavePath("bend", {.Keys = bend});
+    job.Sheet.Cameras = {{"READY", "BEND", "", 1, 4}};
+
+    std::vector<std::string> announced;
+    auto slots = PathSlotTable::AllocatePathSlots();
+    Scene(job, slots, [&](const std::string& name) { announced.push_back(name); }).Visit(1);
+    EXPECT_THAT(announced, ElementsAre("BEND.PTH"));
+}
+
+TEST_F(Batch, NeighbouringPathsOfFullLengthKeepApart) {
+    SavePath("other", {.Keys = {{{7, 8, 9}, {1, 2, 3}}}});
+    job.Sheet.Models = {{"A", "LINE", "MODEL", 1, 600}, {"B", "OTHER", "MODEL", 1, 600}};
+    job.Range = {1, 600, 2};
+    const auto other = HasSubstr("-x  1.00 -y 2.00 -z 3.00 -t 7.0 8.0 9.0");
+    EXPECT_THAT(LinesWith(" -t "), ElementsAre(HasSubstr("-z 0.00 -t 0.0 0.0 0.0"), other,
+                                               HasSubstr("-z 0.00 -t 30.0 0.0 0.0"), other));
 }
 
 TEST_F(Batch, ACameraGoesOnAlongItsOwnPathAfterAnotherHasCutIn) {

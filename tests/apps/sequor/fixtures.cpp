@@ -37,7 +37,7 @@ BatchJob JobFor(const RunSheet& sheet) {
 }
 
 std::string Compose(const BatchJob& job) {
-    PathSlotTable slots;
+    auto slots = PathSlotTable::AllocatePathSlots();
     Scene scene(job, slots, [](const std::string&) {});
     return ComposeSequenceBatch(job, scene, [] {});
 }

@@ -240,6 +240,7 @@ TEST_F(Sequor, SaysWhyItAbandonsABatch) {
         pc.press("\r\r");
         EXPECT_EQ(pc.textAt(4, row, frontend::Length(first)), first);
         EXPECT_EQ(pc.textAt(4, row + 1, frontend::Length(second)), second);
+        EXPECT_EQ(pc.cell(4, row).attribute.text, row == 10 ? Colour::Black : Colour::White);
         pc.press(' ');
         ExpectToLeaveWithoutABatch();
         sheet = sound;
@@ -250,6 +251,9 @@ TEST_F(Sequor, SaysWhyItAbandonsABatch) {
     expectMessage(12, "OLD.pth ", " is not in current format");
     sheet.Cameras = {{"LINE", "OLD", "", 3, 4}};
     expectMessage(10, "OLD.pth not found", "");
+    sheet.Cameras = {{"LINE", "TWELVE CHARS", "", 3, 4}};
+    expectMessage(12, "The point of attention of camera #1 has the name \"TWELVE CHARS\",",
+                  R"(but a name cannot hold a blank, a control character or \ / * ? > < | + % :)");
     sheet.Models.push_back({"CUBE", "LINE", "MODEL", 3, 4});
     sheet.Effects[0].MergeFlag = 0;
     expectMessage(12, "In frame #3, model #1 and model #2 cannot be",
