@@ -1,6 +1,7 @@
 // Display types, modes and palettes.
 #include <algorithm>
 
+#include "platform/base/nearest_colour.h"
 #include "platform/kit/gx.h"
 #include "platform/kit/state.h"
 
@@ -12,13 +13,6 @@ int chosenDisplay = gxVga640x480x16;
 
 machine::VideoMode graphicsMode() {
     return screen().mode().isText() ? *modeOf(chosenDisplay) : screen().mode();
-}
-
-int squaredDistance(base::Rgb a, base::Rgb b) {
-    const int red = a.red - b.red;
-    const int green = a.green - b.green;
-    const int blue = a.blue - b.blue;
-    return red * red + green * green + blue * blue;
 }
 
 } // namespace
@@ -98,11 +92,8 @@ int gxLoadPalette(const base::Palette& palette) {
 }
 
 int gxNearestColor(GxPaletteType type, base::Rgb colour) {
-    const auto entries =
-        std::span(screen().palette()).first(type == GxPaletteType::Sixteen ? 16 : 256);
-    const auto nearest = std::ranges::min_element(
-        entries, {}, [&](base::Rgb entry) { return squaredDistance(entry, colour); });
-    return static_cast<int>(nearest - entries.begin());
+    const std::size_t entries = type == GxPaletteType::Sixteen ? 16 : 256;
+    return base::nearestEntry(std::span(screen().palette()).first(entries), colour);
 }
 
 } // namespace kit

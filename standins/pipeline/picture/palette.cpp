@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/base/nearest_colour.h"
 #include "platform/machine/screen.h"
 
 namespace standins {
@@ -95,7 +96,7 @@ public:
         const base::Rgb colour = base::toPaletteRange(tint.rgb());
         std::optional<std::uint8_t>& known = known_[cellOf(colour)];
         if (!known) {
-            known = nearestEntry(palette_, colour);
+            known = base::nearestEntry(palette_, colour);
         }
         return *known;
     }
@@ -126,16 +127,6 @@ base::Palette paletteFor(std::span<const Tint> pixels) {
     const std::span free = std::span(palette).subspan(NamedColours).first(255 - NamedColours);
     std::ranges::copy(chooseColours(pixels, free.size()), free.begin());
     return palette;
-}
-
-std::uint8_t nearestEntry(std::span<const base::Rgb> palette, base::Rgb colour) {
-    const auto distance = [colour](base::Rgb entry) {
-        const int red = entry.red - colour.red;
-        const int green = entry.green - colour.green;
-        const int blue = entry.blue - colour.blue;
-        return red * red + green * green + blue * blue;
-    };
-    return std::ranges::min_element(palette, {}, distance) - palette.begin();
 }
 
 std::vector<std::uint8_t> dither(std::vector<Tint> pixels, int width,

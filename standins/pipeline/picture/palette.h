@@ -14,9 +14,6 @@ namespace standins {
 // the default palette, since prompts are drawn in them over the picture.
 base::Palette paletteFor(std::span<const Tint> pixels);
 
-// The first of the entries that are nearest to `colour`, all in the palette's range.
-std::uint8_t nearestEntry(std::span<const base::Rgb> palette, base::Rgb colour);
-
 // A palette index for each pixel of a picture whose lines are `width` long. What a pixel loses is
 // handed on to its neighbours.
 std::vector<std::uint8_t> dither(std::vector<Tint> pixels, int width,

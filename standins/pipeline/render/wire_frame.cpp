@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "standins/pipeline/picture/palette.h"
+#include "platform/base/nearest_colour.h"
 #include "standins/pipeline/render/projection.h"
 
 namespace standins {
@@ -15,7 +15,7 @@ std::uint8_t inkFor(base::Rgb colour) {
     constexpr auto First = static_cast<std::size_t>(Colour::LightBlue);
     constexpr auto Last = static_cast<std::size_t>(Colour::White);
     const auto inks = std::span(machine::defaultPalette()).subspan(First, Last - First + 1);
-    return First + nearestEntry(inks, base::toPaletteRange(bright.rgb()));
+    return First + base::nearestEntry(inks, base::toPaletteRange(bright.rgb()));
 }
 
 // One pixel for each column that the line crosses, or for each row when it is `steep`. Only those
