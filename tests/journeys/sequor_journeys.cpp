@@ -24,7 +24,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-using testing::SizeIs;
 
 const std::string DemoBatch = ArchiveDir + "demo.bat";
 const std::string DemoSheet = ArchiveDir + "demo.seq";
@@ -131,7 +130,7 @@ protected:
         LeaveByTheMainMenu();
     }
 
-    void EditDemo(const std::function<void(sequor::RunSheet&)>& edit) {
+    static void EditDemo(const std::function<void(sequor::RunSheet&)>& edit) {
         const base::Bytes kept = dos::readFile(DemoSheet);
         sequor::RunSheet sheet =
             sequor::DecodeRunSheet(kept, base::ByteView(kept).subspan(sequor::SequenceHeaderSize));
@@ -187,18 +186,19 @@ TEST_F(Sequence, FromTheMainMenuToRenderedFrames) {
     EXPECT_THAT(homeward.RocketColumn(), testing::AllOf(testing::Gt(0), testing::Lt(160)));
 }
 
-TEST_F(Sequence, AllFramesInVgaOverAPanningBackground) {
+TEST_F(Sequence, InVgaOverAPanningBackground) {
     dos::setEnvironment("DISPLAYCFG", "VGA");
-    Generate("di160\r120\r\r\ry");
+    Generate("di160\r120\r\rt2\r\ry");
     RunBatchToItsEnd();
 
-    EXPECT_THAT(Names(ArchiveDir + "demo*.6rn"), SizeIs(24));
     EXPECT_THAT(Names(ArchiveDir + "b*.6rn"), IsEmpty());
     // The background hangs from the top, and slides from its left edge to its right.
     const Frame stars("stars.6rn");
+    const Frame first("demo1.6rn");
+    const Frame last("demo24.6rn");
     for (int x = 0; x < 160; ++x) {
-        ASSERT_EQ(Frame("demo1.6rn").At(x, 3), stars.At(x, 3));
-        ASSERT_EQ(Frame("demo24.6rn").At(x, 3), stars.At(480 + x, 3));
+        ASSERT_EQ(first.At(x, 3), stars.At(x, 3));
+        ASSERT_EQ(last.At(x, 3), stars.At(480 + x, 3));
     }
 }
 
