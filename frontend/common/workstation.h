@@ -30,6 +30,7 @@ struct ScreenGeometry {
 inline constexpr ScreenGeometry LogicalScreen;
 inline constexpr int CentreX = LogicalScreen.ScreenWidth / 2 - 1;
 inline constexpr int CentreY = LogicalScreen.ScreenHeight / 2 - 1;
+inline constexpr long double WorldScale = 34; // world units to a pixel
 
 // The numbers are those that vidboot takes.
 enum class ScreenMode : std::uint8_t {

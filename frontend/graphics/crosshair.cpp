@@ -20,7 +20,6 @@ public:
     // Gives the pixel that the pointer stands for. In fine mode its whole travel covers only five,
     // around the place where that mode began.
     int Show(int pixel, bool fine) {
-        constexpr long double WorldScale = 34; // world units to a pixel
         if (!fine) {
             base_ = pixel;
         }

@@ -44,7 +44,8 @@ CubeCorners BuildPerspectiveCube(Real48 perspective, Point centre) {
 
 void DrawPerspectiveCube(Workstation& station, const CubeCorners& corners) {
     const auto corner = [&](int i) {
-        return Point{ClampToCoordinate(corners[i].X), ClampToCoordinate(corners[i].Y)};
+        return Point{ClampToCoordinate(CentreX + Round(corners[i].X / WorldScale)),
+                     ClampToCoordinate(CentreY + Round(corners[i].Y / WorldScale))};
     };
     const auto stroke = [&](int start, std::initializer_list<int> through) {
         MoveToFlipped(station, corner(start));

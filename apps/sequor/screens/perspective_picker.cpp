@@ -4,8 +4,8 @@
 
 #include "apps/sequor/batch/options.h"
 #include "apps/sequor/screens/perspective_cube.h"
+#include "frontend/common/graphic_text.h"
 #include "frontend/common/kit_calls.h"
-#include "frontend/common/notices.h"
 #include "frontend/common/number_text.h"
 #include "frontend/common/text.h"
 #include "frontend/graphics/display.h"
@@ -134,8 +134,10 @@ void WipeScreen(const Workstation& station) {
 
 int PickWithSlider(Workstation& station, int defaultCode, int code) {
     SetDisplayMode(ScreenMode::Vga640x480x16);
-    ShowMessageBox({}, " Move the mouse to select the perspective, then press Button #1.", {});
     WipeScreen(station);
+    constexpr std::string_view Instruction =
+        " Move the mouse to select the perspective, then press Button #1.";
+    DrawHighlightedText(1, 43, Instruction, 1, Length(Instruction)); // below the slider
     Slider slider(station);
     slider.Draw();
 

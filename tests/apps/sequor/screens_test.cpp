@@ -186,6 +186,8 @@ TEST_F(Sequor, PerspectivesComeRoundThroughTheSlider) {
     EXPECT_TRUE(pc.shows("None"));
     EXPECT_TRUE(isMarker(128));
     EXPECT_FALSE(isMarker(510));
+    EXPECT_TRUE(pc.shows("Move the mouse to select the perspective"));
+    EXPECT_NE(pc.pixel(319 + 44, 240), 0); // the middle cube's side, 1500 units from the centre
     pc.pointAtPixel(549, 200);
     EXPECT_TRUE(pc.shows("100  Default"));
     pc.pointAtPixel(320, 200); // a value of 3.5 is code 70
