@@ -1,5 +1,4 @@
-// meldar averages an image down: it halves it, vertically and horizontally, a given number of
-// times.
+// meldar, the averaging filter: halves an image, vertically and horizontally, a number of times.
 #pragma once
 
 #include "platform/dos/program.h"
@@ -7,7 +6,7 @@
 
 namespace meldar {
 
-inline constexpr tools::Tool Meldar{
+inline constexpr tools::Tool Meldar = {
     .name = "meldar",
     .version = "V3.21",
     .productLine = "Tessarine %s M5",
@@ -17,6 +16,9 @@ inline constexpr tools::Tool Meldar{
     .clock = tools::Clock::TimeOfDay,
     .handlesInterrupt = true,
 };
+
+inline constexpr int RenameFailed = 17;
+inline constexpr int BadInputLine = 58;
 
 // The body of the tool.
 int run(const dos::Arguments& arguments);

@@ -6,14 +6,13 @@
 
 #include "tools/lib/support/error.h"
 #include "tools/lib/support/memory.h"
+#include "tools/meldar/meldar.h"
 #include "tools/meldar/merge.h"
 
 namespace meldar {
 namespace {
 
 using tools::ExitCode;
-
-constexpr int BadInputLine = 58;
 
 // Scan lines are numbered from the bottom, 0, upward.
 [[noreturn]] void failAt(int scanline, int exitCode) {
@@ -63,12 +62,12 @@ private:
 // Halves lines, on their runs where those are long and on their pixels where they are not.
 class LineHalver {
 public:
-    LineHalver(int width, const Settings& settings)
-        : settings_(settings), spare_(width), pixels_(width) {}
+    LineHalver(int width, const Options& options)
+        : options_(options), spare_(width), pixels_(width) {}
 
     void halve(RunLine& line) {
         const auto averageRun = static_cast<int>(pixels_.size() / line.runs.size());
-        if (averageRun > settings_.threshold) {
+        if (averageRun > options_.threshold) {
             halveRuns(line);
         } else {
             halvePixels(line);
@@ -77,36 +76,36 @@ public:
 
 private:
     void halveRuns(RunLine& line) {
-        for (int i = 0; i < settings_.horizontal; ++i) {
-            spare_.runs = mergeHRuns(line.runs, spare_.buffer, settings_.edges);
+        for (int i = 0; i < options_.horizontal; ++i) {
+            spare_.runs = mergeHRuns(line.runs, spare_.buffer, options_.edges);
             std::swap(line, spare_);
         }
     }
 
     void halvePixels(RunLine& line) {
         std::span<rgba8> pixels = tools::runsToPixels(line.runs, pixels_);
-        for (int i = 0; i < settings_.horizontal; ++i) {
-            pixels = mergeHPixels(pixels, settings_.edges);
+        for (int i = 0; i < options_.horizontal; ++i) {
+            pixels = mergeHPixels(pixels, options_.edges);
         }
         line.runs = tools::pixelsToRuns(pixels, line.buffer);
     }
 
-    const Settings& settings_;
+    const Options& options_;
     RunLine spare_;
     tools::Buffer<rgba8> pixels_;
 };
 
 } // namespace
 
-int halvedHeight(int height, const Settings& settings) {
-    return (settings.extend ? height + 1 : height) / 2;
+int halvedHeight(int height, const Options& options) {
+    return (options.extend ? height + 1 : height) / 2;
 }
 
-int halvedWidth(int width, const Settings& settings) {
-    return width >> std::min<int>(settings.horizontal, std::numeric_limits<std::int16_t>::digits);
+int halvedWidth(int width, const Options& options) {
+    return width >> std::min<int>(options.horizontal, std::numeric_limits<std::int16_t>::digits);
 }
 
-void verticalPass(tools::Image& input, tools::Image& output, const Settings& settings) {
+void verticalPass(tools::Image& input, tools::Image& output, const Options& options) {
     const int width = input.xres;
     RunLine upper(width);
     RunLine middle(width);
@@ -115,14 +114,14 @@ void verticalPass(tools::Image& input, tools::Image& output, const Settings& set
 
     LineSource source(input);
     source.read(upper);
-    if (settings.extend) {
+    if (options.extend) {
         middle.copy(upper);
     } else {
         source.read(middle);
     }
     source.read(lower);
 
-    const bool transparent = settings.edges == Edges::Transparent;
+    const bool transparent = options.edges == Edges::Transparent;
     if (transparent) {
         upper.makeTransparent();
     }
@@ -152,9 +151,9 @@ void verticalPass(tools::Image& input, tools::Image& output, const Settings& set
     }
 }
 
-void horizontalPass(tools::Image& input, tools::Image& output, const Settings& settings) {
+void horizontalPass(tools::Image& input, tools::Image& output, const Options& options) {
     RunLine line(input.xres);
-    LineHalver halver(input.xres, settings);
+    LineHalver halver(input.xres, options);
     LineSource source(input);
     for (int y = input.yres - 1; y >= 0; --y) {
         source.read(line);

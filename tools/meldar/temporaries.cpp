@@ -7,18 +7,17 @@
 #include "platform/base/text.h"
 #include "platform/dos/directory.h"
 #include "tools/lib/support/error.h"
+#include "tools/meldar/meldar.h"
 
 namespace meldar {
 namespace {
 
-constexpr int RenameFailed = 17;
 constexpr std::array Temporaries = {PassInput, PassOutput};
 
 void removeIfPossible(std::string_view path) {
     try {
         dos::removeFile(path);
-    } catch (const dos::Error&) {
-        // As a rule it was not there.
+    } catch (const dos::Error&) { // as a rule it was not there
     }
 }
 
@@ -42,9 +41,9 @@ void handOnPassOutput() {
     }
 }
 
-void removeTemporaries(const Settings& settings) {
+void removeTemporaries(const Options& options) {
     for (const std::string_view name : Temporaries) {
-        if (!dos::isSameFile(name, settings.input) && !dos::isSameFile(name, settings.output)) {
+        if (!dos::isSameFile(name, options.input) && !dos::isSameFile(name, options.output)) {
             removeIfPossible(name);
         }
     }

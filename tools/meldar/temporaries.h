@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "tools/meldar/settings.h"
+#include "tools/meldar/options.h"
 
 namespace meldar {
 
@@ -17,6 +17,6 @@ bool isTemporary(std::string_view path);
 void handOnPassOutput();
 
 // Spares one that is the run's input or output, and ignores failure.
-void removeTemporaries(const Settings& settings);
+void removeTemporaries(const Options& options);
 
 } // namespace meldar

@@ -17,10 +17,10 @@ struct Options {
     tools::Matrix model = tools::Identity;
     tools::Normals normals = tools::Normals::Transform;
     bool viewing = false;
-    tools::Camera cameraChange;
+    tools::Camera cameraChange = tools::newCamera();
 };
 
-// A mistake ends the run with the usage text.
+// A mistake ends the run through the usage text.
 Options readOptions(const dos::Arguments& arguments);
 
 } // namespace orrery

@@ -37,7 +37,7 @@ private:
     bool viewing_;
     bool prepared_ = false; // the model matrix has taken effect, at a camera or in place of one
     tools::CurrentCamera camera_;
-    tools::MatrixStack stack_;
+    tools::MatrixStack stack_ = tools::initGetMTX();
     tools::Buffer<std::uint8_t> listStorage_; // passed from list to list
 };
 

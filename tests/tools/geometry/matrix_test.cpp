@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(Stack, ConcatenatedMatrixActsFirstAndTheViewLast) {
-    MatrixStack stack(scaling(2), translation(0, 0, 100));
+    MatrixStack stack = initGetMTX(scaling(2), translation(0, 0, 100));
     ASSERT_TRUE(feed(stack, MatrixOp::Push | MatrixOp::Concatenate, translation(1, 0, 0)));
     EXPECT_THAT(mapped({}, stack.getCurrMTX()), isNear(2, 0, 100));
     ASSERT_TRUE(feed(stack, MatrixOp::Load | MatrixOp::Concatenate, translation(0, 5, 0)));
@@ -66,14 +66,14 @@ TEST_F(Stack, ConcatenatedMatrixActsFirstAndTheViewLast) {
 }
 
 TEST_F(Stack, BodyIsTakenEvenWhenItHasNoEffect) {
-    MatrixStack stack;
+    MatrixStack stack = initGetMTX();
     EXPECT_TRUE(feed(stack, MatrixOp::Push | MatrixOp::Load | MatrixOp::Pop, scaling(2)));
     EXPECT_TRUE(feed(stack, MatrixOp::Push, scaling(3)));
     EXPECT_EQ(stack.getMTXTop(), Identity);
 }
 
 TEST_F(Stack, EveryItemIsMultipliedAndTheBottomOneIsNeverPopped) {
-    MatrixStack stack;
+    MatrixStack stack = initGetMTX();
     for (int i = 0; i < 25; ++i) {
         ASSERT_TRUE(feed(stack, MatrixOp::Push | MatrixOp::Concatenate, translation(1, 0, 0)));
     }
@@ -87,7 +87,7 @@ TEST_F(Stack, EveryItemIsMultipliedAndTheBottomOneIsNeverPopped) {
 }
 
 TEST_F(Stack, FlushLeavesOneIdentity) {
-    MatrixStack stack(scaling(2));
+    MatrixStack stack = initGetMTX(scaling(2));
     ASSERT_TRUE(feed(stack, MatrixOp::Push));
     stack.flushMTX();
     EXPECT_EQ(stack.getMTXTop(), Identity);

@@ -7,26 +7,27 @@ namespace tools {
 namespace {
 
 using namespace image_fixtures;
+using namespace testing_support;
 
 class HeaderText : public ImageTest {
 protected:
     QMXHeader edited(QMXHeader header, const std::string& answers) {
-        testing_support::writeHostFile(folder / "answers", answers);
-        dos::File in = dos::File::open(folder / "answers");
+        writeHostFile("answers", answers);
+        dos::File in = dos::File::open("answers");
         QMXchagImage(header, in, out);
         return header;
     }
 
     std::string printed() {
         out.flush();
-        return testing_support::readHostText(output);
+        return readHostText(Output);
     }
 
-    dos::File out = dos::File::create(output);
+    dos::File out = dos::File::create(Output);
     QMXHeader old{.label = "old", .date = "today", .height = 2, .width = 3, .cmapname = "map"};
 };
 
-TEST_F(HeaderText, TheDumpShowsTheImageAndThenItsHeader) {
+TEST_F(HeaderText, DumpShowsTheImageAndThenItsHeader) {
     const std::string path = put(sample(11, Order::Swapped)
                                      .textAt(LabelOffset, "Bars")
                                      .textAt(DateOffset, "today")
@@ -55,7 +56,7 @@ date       : 'today'
 )");
 }
 
-TEST_F(HeaderText, TheEditorStoresEachAnswerInItsField) {
+TEST_F(HeaderText, EditorStoresEachAnswerInItsField) {
     const QMXHeader expected{.label = std::string(127, 'x'),
                              .date = "today",
                              .height = 480,
@@ -68,14 +69,12 @@ TEST_F(HeaderText, TheEditorStoresEachAnswerInItsField) {
                              .cmapname = "new"};
     EXPECT_EQ(edited(old, std::string(130, 'x') + "\n640\n 480 lines\n-5\n+6\n99\n65535\n8\nnew\n"),
               expected);
-    EXPECT_THAT(printed(), testing::StartsWith("Enter label (end with CR)\n[ old ]\n"
-                                               "Enter image X size [          3 ]  "));
-    EXPECT_THAT(printed(), testing::HasSubstr("Legal formats \n  2 character  r g b a\n 11 6-b"));
+    EXPECT_THAT(printed(), ::testing::StartsWith("Enter label (end with CR)\n[ old ]\n"
+                                                 "Enter image X size [          3 ]  "));
+    EXPECT_THAT(printed(), ::testing::HasSubstr("Legal formats \n  2 character  r g b a\n 11 6-b"));
 }
 
-TEST_F(HeaderText, TheEditorKeepsFieldsThatGetNoAnswer) {
-    EXPECT_EQ(edited(old, "\nwide\n-\n"), old);
-}
+TEST_F(HeaderText, EditorKeepsFieldsThatGetNoAnswer) { EXPECT_EQ(edited(old, "\nwide\n-\n"), old); }
 
 TEST_F(HeaderText, CopyingAHeaderLeavesTheDate) {
     const auto source = newQMXImage();

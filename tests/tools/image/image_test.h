@@ -1,47 +1,32 @@
-// What the tests of the image library share: a folder, and the messages of the error channel.
+// The fixture for tests that read and write images: their files, and no message left unexpected.
 #pragma once
 
 #include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
-#include "tests/support/host.h"
 #include "tests/tools/image/fixtures.h"
-#include "tools/lib/support/error.h"
+#include "tests/tools/support/tool_fixture.h"
 
 namespace image_fixtures {
 
-class ImageTest : public testing::Test {
+class ImageTest : public testing_support::QuietToolTest {
 protected:
-    // Gives the file's path.
-    std::string put(const base::Bytes& bytes, std::string_view name = "in.6rn") const {
-        testing_support::writeHostFile(folder / name, bytes);
-        return folder / name;
+    static constexpr const char* Output = "out.6rn";
+
+    // Gives the file's name.
+    static std::string put(const base::Bytes& bytes, const std::string& name = "in.6rn") {
+        testing_support::writeHostFile(name, bytes);
+        return name;
     }
 
-    std::string put(const ImageFile& file, std::string_view name = "in.6rn") const {
+    static std::string put(const ImageFile& file, const std::string& name = "in.6rn") {
         return put(file.bytes(), name);
     }
 
-    base::Bytes written() const { return testing_support::readHostFile(output); }
+    static base::Bytes written() { return testing_support::readHostFile(Output); }
 
-    static int exitCodeOf(const std::function<void()>& work) {
-        try {
-            work();
-        } catch (const tools::Exit& exit) {
-            return exit.code;
-        }
-        return 0;
-    }
-
-    // A test takes the messages that it expects.
-    void TearDown() override { EXPECT_EQ(errors.take(), ""); }
-
-    testing_support::TemporaryFolder folder;
-    std::string output = folder / "out.6rn";
-    tools::ErrorCapture errors;
+    void TearDown() override { EXPECT_EQ(messages(), ""); }
 };
 
 } // namespace image_fixtures

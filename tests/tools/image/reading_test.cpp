@@ -1,6 +1,5 @@
 #include <sys/stat.h>
 
-#include "platform/dos/program.h"
 #include "tests/tools/image/image_test.h"
 #include "tools/lib/image/image_io.h"
 #include "tools/lib/image/qmx_image.h"
@@ -9,16 +8,17 @@ namespace tools {
 namespace {
 
 using namespace image_fixtures;
-using testing::ElementsAre;
+using namespace testing_support;
+using ::testing::ElementsAre;
 
 class Reading : public ImageTest {
 protected:
-    Ref<Image> open(const ImageFile& file) const { return openImageFile(put(file)); }
+    static Ref<Image> open(const ImageFile& file) { return openImageFile(put(file)); }
 
     // What opening has to say against the file.
     std::string refusal(const ImageFile& file) {
         EXPECT_EQ(exitCodeOf([&] { open(file); }), 10);
-        return errors.take();
+        return messages();
     }
 
     static Pixels nextPixels(Image& image) {
@@ -47,12 +47,12 @@ TEST_F(Reading, EveryStorageCodeGivesThePictureInEitherByteOrder) {
     }
 }
 
-TEST_F(Reading, AByteStandsForAllFourChannels) {
+TEST_F(Reading, ByteStandsForAllFourChannels) {
     const auto image = open(ImageFile(24, 3, 1).raw({9, 9, 200}));
     EXPECT_EQ(nextRuns(*image), (Runs{{{9, 9, 9, 9}, 2}, {{200, 200, 200, 200}, 1}}));
 }
 
-TEST_F(Reading, TheHeaderDescribesTheImageAndItsTextsStayInTheirFields) {
+TEST_F(Reading, HeaderDescribesTheImageAndItsTextsStayInTheirFields) {
     const auto image = open(sample(11, Order::Swapped)
                                 .textAt(LabelOffset, std::string(128, 'L'))
                                 .textAt(DateOffset, std::string(26, 'D'))
@@ -83,24 +83,24 @@ TEST_F(Reading, TwoByteRunsComeOnlyFromIndexedImages) {
     EXPECT_EQ(open(sample(13, Order::Swapped))->fstrm2tbrun(line), 2U);
     EXPECT_THAT(line, ElementsAre(tbrun{2, 0}, tbrun{1, 511}, tbrun{}));
     EXPECT_FALSE(open(sample(11))->fstrm2tbrun(line));
-    EXPECT_EQ(errors.take(), "QMXfstrm2tbrun: Unsupported image format 'QMXIMG_6LHRUN'\n");
+    EXPECT_EQ(messages(), "QMXfstrm2tbrun: Unsupported image format 'QMXIMG_6LHRUN'\n");
 }
 
-TEST_F(Reading, AShortFileFailsInTheLineThatItLacks) {
+TEST_F(Reading, ShortFileFailsInTheLineThatItLacks) {
     ImageReader reader(put(ImageFile(11, 2, 2).runs({{Red, 2}, {Blue, 1}})));
     Pixels line(2);
     reader.readPixels(line);
     EXPECT_EQ(exitCodeOf([&] { reader.readPixels(line); }), 13);
-    EXPECT_EQ(errors.take(), "QMXfstrm2rgba8: Error in file read\n");
+    EXPECT_EQ(messages(), "QMXfstrm2rgba8: Error in file read\n");
 }
 
-TEST_F(Reading, AColourMapIsAnImageOfOneEntryToALine) {
+TEST_F(Reading, ColourMapIsAnImageOfOneEntryToALine) {
     const auto map = open(ImageFile(20, 0, 0).entries({Red, Green}));
     EXPECT_EQ(map->yres, 2);
     EXPECT_THAT(nextPixels(*map), ElementsAre(Red));
     EXPECT_EQ(nextRuns(*map), (Runs{{Green, 1}}));
     EXPECT_EQ(nextRuns(*map), Runs());
-    EXPECT_EQ(errors.take(), "QMXfstrm2sbrun: Error in file read\n");
+    EXPECT_EQ(messages(), "QMXfstrm2sbrun: Error in file read\n");
 
     const auto indexed = open(sample(13));
     ASSERT_TRUE(indexed->prepReadImage(QMXImage::CMapLevel));
@@ -119,15 +119,15 @@ TEST_F(Reading, MipLevelsAreFoundThroughTheTableInAnyOrder) {
     EXPECT_EQ(open(ImageFile(22, 3, 2).mipTable(0, {}))->xres, 0);
 }
 
-TEST_F(Reading, ALevelThatIsNotThereIsRefused) {
+TEST_F(Reading, LevelThatIsNotThereIsRefused) {
     for (const auto& [code, level] : {std::pair{2, 1}, {11, -1}, {13, 1}, {22, 2}, {27, -1}}) {
         EXPECT_FALSE(open(sample(code))->prepReadImage(level));
-        EXPECT_EQ(errors.take(),
+        EXPECT_EQ(messages(),
                   "QMXprepReadImage: Illegal level selection (" + std::to_string(level) + ")\n");
     }
 }
 
-TEST_F(Reading, ABadFileIsRefusedWithTheReason) {
+TEST_F(Reading, BadFileIsRefusedWithTheReason) {
     const std::vector<std::pair<ImageFile, std::string>> cases = {
         {sample(2).textAt(3, "\x01"), "QMXgetHeader: Error bad magic number 0100e880 - 0000e880"},
         {ImageFile(11, 0, 5), "QMXgetHeader: Error bad image size (5) (0)"},
@@ -142,32 +142,31 @@ TEST_F(Reading, ABadFileIsRefusedWithTheReason) {
         EXPECT_EQ(refusal(file), message + "\n");
     }
     EXPECT_EQ(exitCodeOf([&] { openImageFile(put(base::Bytes(1023))); }), 10);
-    EXPECT_EQ(errors.take(), "QMXgetHeader: Error reading header\n");
+    EXPECT_EQ(messages(), "QMXgetHeader: Error reading header\n");
 }
 
-TEST_F(Reading, AColourMapNameHasToLeadToAColourMap) {
+TEST_F(Reading, ColourMapNameHasToLeadToAColourMap) {
     const auto naming = [](const std::string& path) {
         return sample(12).textAt(CMapNameOffset, path);
     };
     EXPECT_EQ(refusal(naming(put(sample(11), "runs"))),
               "QMXgetCMap: error in colormap format 'QMXIMG_6LHRUN'\n");
-    EXPECT_EQ(refusal(naming(folder / "in.6rn")),
-              "QMXgetCMap: error in colormap format 'QMXIMG_2RUN'\n");
+    EXPECT_EQ(refusal(naming("in.6rn")), "QMXgetCMap: error in colormap format 'QMXIMG_2RUN'\n");
 
-    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), S_IRWXU), 0);
-    for (const std::string& path : {folder / "missing", folder / "pipe"}) {
+    ASSERT_EQ(mkfifo("pipe", S_IRWXU), 0);
+    for (const std::string path : {"missing", "pipe"}) {
         EXPECT_EQ(refusal(naming(path)), "QMXopenImage: Error opening '" + path +
                                              "'\nQMXgetCMap: error opening colormap\n");
     }
 }
 
 TEST_F(Reading, PathOpenLooksInTheDirectoryOfASetting) {
-    const testing_support::SavedEnvironment saved;
-    dos::setEnvironment("PICTURES", folder.path().string());
-    put(sample(11));
+    std::filesystem::create_directory("lib");
+    setenv("PICTURES", "lib", 1);
+    put(sample(11), "lib/in.6rn");
     EXPECT_TRUE(newImage(ImageDriver::QMX)->pathOpen("PICTURES", "in.6rn", Access::Read));
     EXPECT_FALSE(newImage(ImageDriver::QMX)->pathOpen("PICTURES", "no.6rn", Access::Read));
-    EXPECT_EQ(errors.take(), "QMXpathOpen: Error opening 'no.6rn'\n");
+    EXPECT_EQ(messages(), "QMXpathOpen: Error opening 'no.6rn'\n");
 }
 
 } // namespace

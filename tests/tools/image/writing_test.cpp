@@ -6,18 +6,19 @@ namespace tools {
 namespace {
 
 using namespace image_fixtures;
-using testing::ElementsAre;
+using namespace testing_support;
+using ::testing::ElementsAre;
 
 class Writing : public ImageTest {
 protected:
     // Without a title or a date, so that the file equals one of the fixtures.
-    Ref<QMXImage> create(ImgFormat format, Order order = Order::Standard) const {
+    static Ref<QMXImage> create(ImgFormat format, Order order = Order::Standard) {
         Ref<QMXImage> image = newQMXImage();
         image->date.clear();
         image->xres = 3;
         image->yres = 2;
         image->swapped = order == Order::Swapped;
-        EXPECT_TRUE(image->creatImage(output, Creation::InPlace, format));
+        EXPECT_TRUE(image->creatImage(Output, Creation::InPlace, format));
         EXPECT_TRUE(image->prepWriteImage(0));
         return image;
     }
@@ -58,7 +59,7 @@ TEST_F(Writing, MipLevelsFollowEachOtherAndTheHeaderKeepsTheFirstSize) {
         EXPECT_TRUE(image->rgba82fstrm(SamplePicture));
         image->xres = image->yres = 1;
         EXPECT_FALSE(image->prepWriteImage(2));
-        EXPECT_EQ(errors.take(), "QMXprepWriteImage: Illegal level selection (2)\n");
+        EXPECT_EQ(messages(), "QMXprepWriteImage: Illegal level selection (2)\n");
         EXPECT_TRUE(image->prepWriteImage(1));
         EXPECT_TRUE(image->rgba82fstrm(Pixels{Green}));
         EXPECT_TRUE(image->closeImage());
@@ -82,55 +83,57 @@ TEST_F(Writing, WhatAFormatCannotHoldIsRefused) {
     EXPECT_FALSE(putRuns(*create(IMG_MIPMAP), {{Red, 3}}));
     EXPECT_FALSE(create(IMG_RGBA8RUN)->tbrun2fstrm(std::vector<tbrun>{{3, 0}}));
     EXPECT_FALSE(create(IMG_INDEXRUN)->tbrun2fstrm(std::vector<tbrun>{{128, 0}}));
-    EXPECT_EQ(errors.take(), "QMXrgba82fstrm: Unsupported image format 'QMXIMG_ONEDBYTE'\n"
-                             "QMXrgba82fstrm: Unsupported image format 'QMXIMG_UNDEFINED'\n"
-                             "QMXsbrun2fstrm: Unsupported image format 'QMXIMG_MIPMAP'\n"
-                             "QMXtbrun2fstrm: Unsupported image format 'QMXIMG_6LHRUN'\n"
-                             "QMXtbrun2fstrm: Error in file write\n");
+    EXPECT_EQ(messages(), "QMXrgba82fstrm: Unsupported image format 'QMXIMG_ONEDBYTE'\n"
+                          "QMXrgba82fstrm: Unsupported image format 'QMXIMG_UNDEFINED'\n"
+                          "QMXsbrun2fstrm: Unsupported image format 'QMXIMG_MIPMAP'\n"
+                          "QMXtbrun2fstrm: Unsupported image format 'QMXIMG_6LHRUN'\n"
+                          "QMXtbrun2fstrm: Error in file write\n");
 }
 
-TEST_F(Writing, AnImageWriterReplacesTheOldFileOnlyWhenItFinishes) {
+TEST_F(Writing, ImageWriterReplacesTheOldFileOnlyWhenItFinishes) {
     const NewImage description{.program = "canvasr", .width = 3, .height = 2};
-    const Runs line = {{Red, 1}, {Red, 1}, {Blue, 1}};
+    const Pixels line = {Red, Red, Blue};
     put(sample(2), "out.6rn");
-    ImageWriter(output, description).writeRuns(line);
+    ImageWriter(Output, description).writePixels(line);
     EXPECT_EQ(written(), sample(2).bytes());
 
-    ImageWriter writer(output, description);
-    writer.writeRuns(line);
-    writer.writeRuns(line);
+    ImageWriter writer(Output, description);
+    writer.writePixels(line);
+    writer.writePixels(line);
     writer.finish();
-    EXPECT_EQ(openImageFile(output)->title, "Tessarine V3.21 -- canvasr output");
-    ImageReader reader(output);
-    Runs buffer(10);
-    EXPECT_THAT(reader.readRuns(buffer), ElementsAre(sbrun{Red, 2}, sbrun{Blue, 1}));
-    EXPECT_THAT(reader.readRuns(buffer), ElementsAre(sbrun{Red, 2}, sbrun{Blue, 1}));
+    EXPECT_EQ(openImageFile(Output)->title, "Tessarine V3.21 -- canvasr output");
+    ImageReader reader(Output);
+    Pixels buffer(3);
+    for (int y = 0; y < 2; ++y) {
+        reader.readPixels(buffer);
+        EXPECT_EQ(buffer, line);
+    }
 }
 
-TEST_F(Writing, AnImageWriterRefusesASizeThatNoReaderWouldTake) {
-    EXPECT_EQ(exitCodeOf([&] { ImageWriter(output, {.width = 0, .height = 1}).finish(); }), 11);
-    EXPECT_EQ(exitCodeOf([&] { ImageWriter(output, {.width = 1, .height = 32768}).finish(); }), 11);
-    EXPECT_EQ(errors.take(), "ImageWriter: Error bad image size (1) (0)\n"
-                             "ImageWriter: Error bad image size (32768) (1)\n");
+TEST_F(Writing, ImageWriterRefusesASizeThatNoReaderWouldTake) {
+    EXPECT_EQ(exitCodeOf([&] { ImageWriter(Output, {.width = 0, .height = 1}).finish(); }), 11);
+    EXPECT_EQ(exitCodeOf([&] { ImageWriter(Output, {.width = 1, .height = 32768}).finish(); }), 11);
+    EXPECT_EQ(messages(), "ImageWriter: Error bad image size (1) (0)\n"
+                          "ImageWriter: Error bad image size (32768) (1)\n");
 }
 
-TEST_F(Writing, TheRawDriverKeepsBarePixels) {
+TEST_F(Writing, RawDriverKeepsBarePixels) {
     const auto writer = newImage(ImageDriver::PIX);
-    ASSERT_TRUE(writer->creatImage(output, Creation::InPlace, IMG_RGBA8PIX));
+    ASSERT_TRUE(writer->creatImage(Output, Creation::InPlace, IMG_RGBA8PIX));
     ASSERT_TRUE(writer->prepWriteImage(0));
     EXPECT_TRUE(writer->rgba82fstrm(Pixels{Red}) && putRuns(*writer, {{Blue, 2}}));
     EXPECT_TRUE(writer->closeImage());
     EXPECT_THAT(written(), ElementsAre(250, 1, 2, 255, 5, 6, 230, 7, 5, 6, 230, 7));
 
     const auto reader = newImage(ImageDriver::PIX);
-    ASSERT_TRUE(reader->openImage(output, Access::Read) && reader->prepReadImage(5));
+    ASSERT_TRUE(reader->openImage(Output, Access::Read) && reader->prepReadImage(5));
     Runs runs(3);
     EXPECT_EQ(reader->fstrm2sbrun(runs), 2U);
     EXPECT_EQ(runs[1], (sbrun{Blue, 2}));
     Pixels pixels(1);
     EXPECT_FALSE(reader->fstrm2rgba8(pixels));
     EXPECT_EQ(reader->fstrm2tbrun({}), 0U);
-    EXPECT_EQ(errors.take(),
+    EXPECT_EQ(messages(),
               "PIXfstrm2rgba8: Error in file read\nImageNullRtn: Function not defined\n");
 }
 

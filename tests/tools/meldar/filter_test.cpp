@@ -10,26 +10,27 @@ namespace meldar {
 namespace {
 
 using namespace image_fixtures;
+using namespace testing_support;
 using Picture = std::vector<Pixels>;
 
 class Filter : public ImageTest {
 protected:
-    // One pass: the horizontal one if the settings have such halvings.
-    Picture filtered(const Picture& picture, const Settings& settings) const {
+    // One pass: the horizontal one if the options have such halvings.
+    static Picture filtered(const Picture& picture, const Options& options) {
         const auto width = static_cast<int>(picture.front().size());
         const auto height = static_cast<int>(picture.size());
         ImageFile file(2, width, height);
         for (const Pixels& line : picture) {
             file.pixels(line);
         }
-        const bool vertical = settings.horizontal == 0;
-        const tools::NewImage size{.width = halvedWidth(width, settings),
-                                   .height = vertical ? halvedHeight(height, settings) : height};
+        const bool vertical = options.horizontal == 0;
+        const tools::NewImage size{.width = halvedWidth(width, options),
+                                   .height = vertical ? halvedHeight(height, options) : height};
         (vertical ? verticalPass : horizontalPass)(
             *tools::openImageFile(put(file)),
-            *tools::creatImageFile(output, tools::Creation::InPlace, size), settings);
+            *tools::creatImageFile(Output, tools::Creation::InPlace, size), options);
 
-        tools::ImageReader reader(output);
+        tools::ImageReader reader(Output);
         Picture result(reader.height(), Pixels(reader.width()));
         for (Pixels& line : result) {
             reader.readPixels(line);
@@ -103,7 +104,7 @@ TEST_F(Filter, LinesAreWeightedOneTwoOne) {
     EXPECT_EQ(filtered(ramp, {.extend = true, .edges = Edges::Transparent}), column({12, 50}));
 }
 
-TEST_F(Filter, TheVerticalPassEqualsThePlainFilterOnEveryColumn) {
+TEST_F(Filter, VerticalPassEqualsThePlainFilterOnEveryColumn) {
     for (const bool extend : {false, true}) {
         for (const Edges edges : {Edges::AsTheyAre, Edges::Transparent}) {
             for (int height = extend ? 2 : 3; height <= 8; ++height) {
@@ -120,18 +121,18 @@ TEST_F(Filter, TheVerticalPassEqualsThePlainFilterOnEveryColumn) {
     }
 }
 
-TEST_F(Filter, TheHorizontalPassEqualsThePlainFilterInBothForms) {
+TEST_F(Filter, HorizontalPassEqualsThePlainFilterInBothForms) {
     constexpr std::int16_t AlwaysRuns = 0;
     constexpr std::int16_t AlwaysPixels = 1000;
-    const auto check = [&](int width, const Settings& settings) {
+    const auto check = [&](int width, const Options& options) {
         const Picture picture = randomPicture(width, 30);
         Picture expected = picture;
         for (Pixels& line : expected) {
-            for (int i = 0; i < settings.horizontal; ++i) {
-                line = plainlyHalved(line, false, settings.edges);
+            for (int i = 0; i < options.horizontal; ++i) {
+                line = plainlyHalved(line, false, options.edges);
             }
         }
-        EXPECT_EQ(filtered(picture, settings), expected) << width << " pixels";
+        EXPECT_EQ(filtered(picture, options), expected) << width << " pixels";
     };
     for (std::int16_t times = 1; times <= 3; ++times) {
         for (int width = 1 << times; width <= 24; ++width) {
@@ -146,7 +147,7 @@ TEST_F(Filter, TheHorizontalPassEqualsThePlainFilterInBothForms) {
 }
 
 // The one place where the two forms differ shows which of them the threshold has chosen.
-TEST_F(Filter, ATransparentEdgeOfAnOddLineIsRoundedTwiceInRunForm) {
+TEST_F(Filter, TransparentEdgeOfAnOddLineIsRoundedTwiceInRunForm) {
     const auto halved = [&](const Pixels& line, std::int16_t threshold) {
         return filtered({line},
                         {.horizontal = 1, .threshold = threshold, .edges = Edges::Transparent})
@@ -163,7 +164,7 @@ TEST(MergeV, SkipsEmptyRunsAndFailsOnALineThatEndsEarly) {
     const Runs whole = {{Blue, 0}, {Red, 4}};
     Runs output(4);
     EXPECT_THAT(mergeV(4, whole, whole, whole, output),
-                testing::Optional(testing::ElementsAre(sbrun{Red, 4})));
+                ::testing::Optional(::testing::ElementsAre(sbrun{Red, 4})));
     EXPECT_FALSE(mergeV(4, whole, Runs{{Red, 3}, {Red, 0}}, whole, output));
 }
 

@@ -5,10 +5,12 @@
 #include "tests/tools/image/image_test.h"
 #include "tools/lib/image/image_io.h"
 
+namespace meldar {
 namespace {
 
 using namespace image_fixtures;
-using testing::ElementsAre;
+using namespace testing_support;
+using ::testing::ElementsAre;
 
 constexpr std::string_view Usage = "Usage:   meldar [options] inImgFile outImgFile\n"
                                    "options: [-e] [-f] [-H hfac] [-V vfac] [-t thrs] [-T title]\n";
@@ -18,36 +20,32 @@ ImageFile plain(int width, int height) {
         .runs(Runs(height, {Red, static_cast<std::uint16_t>(width)}));
 }
 
-class Program : public ImageTest {
+class MeldarInAShell : public ImageTest {
 protected:
-    testing_support::ShellResult shell(const std::string& line) const {
-        return testing_support::shell(folder.path(), line);
-    }
-
-    void expectEnd(const std::string& arguments, int exitCode, const std::string& messages) const {
-        const auto result = shell("meldar " + arguments);
+    void expectEnd(const std::string& arguments, int exitCode, const std::string& errors) const {
+        const auto result = sh("meldar " + arguments);
         EXPECT_EQ(result.exitCode, exitCode) << arguments;
-        EXPECT_EQ(result.errors, messages) << arguments;
+        EXPECT_EQ(result.errors, errors) << arguments;
     }
 
     void expectSuccess(const std::string& arguments) const { expectEnd(arguments, 0, ""); }
 
-    std::set<std::string> files() const {
+    static std::set<std::string> files() {
         std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        for (const auto& entry : std::filesystem::directory_iterator(".")) {
             names.insert(entry.path().filename());
         }
         return names;
     }
 };
 
-TEST_F(Program, HalvesAsOftenAsAskedAndLeavesNoTemporaries) {
+TEST_F(MeldarInAShell, HalvesAsOftenAsAskedAndLeavesNoTemporaries) {
     struct Case {
         std::string arguments;
         int width, height;
     };
     put(plain(20, 25));
-    testing_support::writeHostFile(folder / "options", "-H 1 # both ways\n-V 1");
+    writeHostFile("options", "-H 1 # both ways\n-V 1");
     for (const Case& c : std::vector<Case>{{"-V 1 in.6rn out.6rn", 20, 12},
                                            {"in.6rn -e out.6rn -Vx 2", 20, 7},
                                            {"-H 3 in.6rn out.6rn", 2, 25},
@@ -64,25 +62,25 @@ TEST_F(Program, HalvesAsOftenAsAskedAndLeavesNoTemporaries) {
     }
 }
 
-TEST_F(Program, TheOptionsReachTheOutput) {
+TEST_F(MeldarInAShell, OptionsReachTheOutput) {
     put(plain(2, 1));
     expectSuccess("-f -H 1 -T " + std::string(200, 't') + " in.6rn out.6rn");
-    const auto image = tools::openImageFile(output);
+    const auto image = tools::openImageFile(Output);
     EXPECT_EQ(image->title, std::string(127, 't'));
-    EXPECT_THAT(image->date, testing::MatchesRegex("[A-Z].. .. ..:..:.. ...."));
+    EXPECT_THAT(image->date, ::testing::MatchesRegex("[A-Z].. .. ..:..:.. ...."));
     Pixels line(1);
     ASSERT_TRUE(image->fstrm2rgba8(line));
     EXPECT_THAT(line, ElementsAre(rgba8{250, 1, 2, 127}));
 }
 
-TEST_F(Program, WithoutHalvingsCopiesAnyFile) {
+TEST_F(MeldarInAShell, WithoutHalvingsCopiesAnyFile) {
     put(base::Bytes{1, 2, 3});
     expectSuccess("-V l -e in.6rn out.6rn");
     EXPECT_THAT(written(), ElementsAre(1, 2, 3));
     expectEnd("missing out.6rn", 10, "copyFile: Cannot open 'missing'\n");
 }
 
-TEST_F(Program, AWrongCommandLineGivesTheUsageAndWritesNothing) {
+TEST_F(MeldarInAShell, WrongCommandLineGivesTheUsageAndWritesNothing) {
     put(plain(7, 8));
     const std::string negative = "meldar: hfac and vfac cannot be negative\n";
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -102,7 +100,7 @@ TEST_F(Program, AWrongCommandLineGivesTheUsageAndWritesNothing) {
     EXPECT_THAT(files(), ElementsAre("in.6rn"));
 }
 
-TEST_F(Program, EachFailureHasItsMessageAndCode) {
+TEST_F(MeldarInAShell, EachFailureHasItsMessageAndCode) {
     const std::string shortRead = "QMXfstrm2sbrun: Error in file read\n";
     put(plain(4, 8));
     put(plain(4, 2), "two");
@@ -115,15 +113,15 @@ TEST_F(Program, EachFailureHasItsMessageAndCode) {
     expectEnd("-V 1 two b", 13, shortRead + "meldar: Error at scanline -1\n");
     expectEnd("-V 1 mip b", 13, "meldar: Error at scanline -1\n");
     expectEnd("-H 1 short b", 13, shortRead + "meldar: Error at scanline 4\n");
-    std::filesystem::create_directory(folder / "TMP1.6rn");
+    std::filesystem::create_directory("TMP1.6rn");
     expectEnd("-V 2 in.6rn b", 17, "meldar: rename failed\n");
 }
 
-TEST_F(Program, AFullDiskIsAFailureEvenInTheLastBuffer) {
+TEST_F(MeldarInAShell, FullDiskIsAFailureEvenInTheLastBuffer) {
     put(plain(4, 8));
     // The limit counts blocks of 512 bytes.
     const auto withRoomFor = [&](const std::string& blocks) {
-        return shell("trap '' XFSZ; ulimit -f " + blocks + "; meldar -V 1 in.6rn out.6rn");
+        return sh("trap '' XFSZ; ulimit -f " + blocks + "; meldar -V 1 in.6rn out.6rn");
     };
     const auto inHeader = withRoomFor("1");
     EXPECT_EQ(inHeader.exitCode, 14);
@@ -133,7 +131,26 @@ TEST_F(Program, AFullDiskIsAFailureEvenInTheLastBuffer) {
     EXPECT_EQ(inLines.errors, "fileFlush: write error (24 bytes)\n");
 }
 
-TEST_F(Program, TheWidestLineIsTheOneThatFitsABlock) {
+TEST_F(MeldarInAShell, FinalHeaderThatCannotBeWrittenIsAFailure) {
+    put(plain(4, 8));
+    ASSERT_EQ(sh("mkfifo pipe").exitCode, 0);
+    expectEnd("-V 1 in.6rn pipe", 14, "QMXputHeader: Error seek\n");
+}
+
+// The image comes through a pipe that holds far less than the first part, so the signal finds
+// meldar inside its pass. The second part makes it read again, and is still short of the height.
+TEST_F(MeldarInAShell, CtrlCEndsTheRunWithNineAndLeavesTheFilesAsTheyAre) {
+    const Pixels lines(100 * 2000, Red);
+    put(ImageFile(2, 100, 30'000).pixels(lines));
+    const ShellResult result = sh("mkfifo pipe; meldar -V 2 pipe out.6rn &\n"
+                                  "{ cat in.6rn; kill -INT $!; cat in.6rn; } >pipe 2>/dev/null\n"
+                                  "wait $!");
+    EXPECT_EQ(result.exitCode, 9);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_THAT(files(), ElementsAre("TMP2.6rn", "in.6rn", "pipe"));
+}
+
+TEST_F(MeldarInAShell, WidestLineIsTheOneThatFitsABlock) {
     put(plain(10'916, 4));
     expectSuccess("-V 1 -H 1 in.6rn out.6rn");
     put(plain(10'917, 4));
@@ -141,23 +158,23 @@ TEST_F(Program, TheWidestLineIsTheOneThatFitsABlock) {
               "getLBytes: 65502 byte buffer exceeds 65500 byte maximum!\n");
 }
 
-TEST_F(Program, NeverDestroysAFileThatItWasGiven) {
+TEST_F(MeldarInAShell, NeverDestroysAFileThatItWasGiven) {
     const ImageFile image = plain(8, 8);
     put(image);
-    std::filesystem::create_symlink("in.6rn", folder / "link");
+    std::filesystem::create_symlink("in.6rn", "link");
     expectEnd("-V 1 in.6rn link", 11, "meldar: 'link' is both input and output\n");
     expectEnd("-V 2 in.6rn ./TMP1.6rn", 11, "meldar: './TMP1.6rn' is needed as a temporary file\n");
-    EXPECT_EQ(testing_support::readHostFile(folder / "in.6rn"), image.bytes());
+    EXPECT_EQ(readHostFile("in.6rn"), image.bytes());
 
     put(image, "TMP2.6rn");
     expectEnd("-V 1 -H 1 TMP2.6rn b", 11, "meldar: 'TMP2.6rn' is needed as a temporary file\n");
     expectSuccess("-H 2 TMP2.6rn TMP1.6rn");
-    EXPECT_EQ(testing_support::readHostFile(folder / "TMP2.6rn"), image.bytes());
+    EXPECT_EQ(readHostFile("TMP2.6rn"), image.bytes());
     EXPECT_THAT(files(), ElementsAre("TMP1.6rn", "TMP2.6rn", "in.6rn", "link"));
 }
 
-TEST(ProgramInTheSuite, TakesDosPaths) {
-    testing_support::Pc pc;
+TEST(MeldarInTheSuite, TakesDosPaths) {
+    Pc pc;
     dos::writeFile(R"(D:\AR\BIG.6RN)", plain(8, 8).bytes());
     dos::enterDirectory(R"(E:\WK)");
     EXPECT_EQ(pc.run("meldar", R"(-H 1 -V 1 d:\ar\big.6rn d:\ar\tmp1.6rn)"), 0);
@@ -169,3 +186,4 @@ TEST(ProgramInTheSuite, TakesDosPaths) {
 }
 
 } // namespace
+} // namespace meldar

@@ -28,10 +28,6 @@ Vector firstPointIn(std::string_view path) {
 class OrreryInAShell : public ToolTest {
 protected:
     OrreryInAShell() { writeHostFile("a", encodePackets(model())); }
-
-    static ShellResult sh(const std::string& line) {
-        return shell(std::filesystem::current_path(), line);
-    }
 };
 
 TEST_F(OrreryInAShell, WorksInAPipelineWithAnArgumentFile) {

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
-#include <numeric>
-
 #include "tests/tools/support/tool_fixture.h"
 #include "tools/lib/packet/stream.h"
 
@@ -14,13 +12,6 @@ using base::Bytes;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-
-// 0, 1, 2 and so on.
-Bytes counting(std::size_t size) {
-    Bytes bytes(size);
-    std::iota(bytes.begin(), bytes.end(), 0);
-    return bytes;
-}
 
 class Streams : public QuietToolTest {
 protected:

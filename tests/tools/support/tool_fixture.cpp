@@ -1,6 +1,7 @@
 #include "tests/tools/support/tool_fixture.h"
 
 #include <cstdlib>
+#include <numeric>
 
 namespace testing_support {
 
@@ -24,6 +25,12 @@ std::string outputOf(const std::function<void()>& work) {
     ::testing::internal::CaptureStdout();
     work();
     return ::testing::internal::GetCapturedStdout();
+}
+
+base::Bytes counting(std::size_t size) {
+    base::Bytes bytes(size);
+    std::iota(bytes.begin(), bytes.end(), 0);
+    return bytes;
 }
 
 } // namespace testing_support

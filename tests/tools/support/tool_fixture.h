@@ -30,6 +30,9 @@ class ToolTest : public ::testing::Test {
 protected:
     ToolTest();
 
+    // A line of the host's shell, in the folder.
+    ShellResult sh(const std::string& line) const { return shell(folder_.path(), line); }
+
 private:
     SavedEnvironment environment_;
     TemporaryFolder folder_;
@@ -50,5 +53,8 @@ std::optional<int> exitCodeOf(const std::function<void()>& work);
 
 // What the work writes on standard output.
 std::string outputOf(const std::function<void()>& work);
+
+// 0, 1, 2 and so on.
+base::Bytes counting(std::size_t size);
 
 } // namespace testing_support

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "tests/tools/support/tool_fixture.h"
 #include "tools/lib/support/memory.h"
 #include "tools/lib/support/timer.h"
@@ -41,6 +43,11 @@ TEST_F(ToolRun, InterruptionGivesNineOnlyToAToolThatHandlesIt) {
     const auto interrupted = [](const dos::Arguments&) -> int { throw dos::Break(); };
     EXPECT_THROW(runTool(Demo, {}, interrupted), dos::Break);
     EXPECT_EQ(runTool({.handlesInterrupt = true}, {}, interrupted), 9);
+}
+
+TEST_F(ToolRun, InterruptionBehindTheLastReadStillGivesNine) {
+    const auto interruptedLate = [](const dos::Arguments&) { return std::raise(SIGINT); };
+    EXPECT_EQ(runTool({.handlesInterrupt = true}, {}, interruptedLate), 9);
 }
 
 TEST(Timer, WaitingAdvancesEitherClock) {

@@ -28,7 +28,6 @@ enum class CameraFlag : std::uint16_t {
     Aux2Given = 0x0400,
 };
 
-// All zero as it stands, which as a change record changes nothing.
 struct Camera {
     static constexpr std::size_t Size = 164; // in a file
 
@@ -59,6 +58,9 @@ struct Camera {
     bool operator==(const Camera&) const = default;
 };
 
+// All zero, which as a change record changes nothing.
+constexpr Camera newCamera() { return {}; }
+
 // On the negative z axis, looking along it at the origin.
 Camera getDefaultCamera();
 
@@ -77,14 +79,13 @@ Matrix getViewMatrix(Vector eye, Vector look, Vector up, LookIs lookIs);
 
 // --- In files
 
-Camera readCamera(base::ByteReader& reader);
-void writeCamera(base::ByteWriter& writer, const Camera& camera);
+Camera decodeCamera(base::ByteView bytes);
+base::Bytes encodeCamera(const Camera& camera);
 
 std::optional<Camera> getCamera(Stream& source);
 [[nodiscard]] bool putCameraPac(Stream& stream, const Camera& camera, int minor, int value);
 
-// With the minor type and value of a packet that was read. Without an output there is nothing to
-// do.
+// With the minor type and value of a packet that was read. Does nothing without an output.
 [[nodiscard]] bool putCAMPac(const Camera& camera, Stream* output, const PacketHeader& header);
 
 } // namespace tools

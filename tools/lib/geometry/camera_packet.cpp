@@ -12,7 +12,8 @@ Vector readVector(base::ByteReader& reader) { return {reader.f32(), reader.f32()
 
 } // namespace
 
-Camera readCamera(base::ByteReader& reader) {
+Camera decodeCamera(base::ByteView bytes) {
+    base::ByteReader reader(bytes);
     reader.skip(ObjectHeaderSize);
     Camera camera{.projType = reader.read<Projection>(),
                   .camFlags = reader.u16(),
@@ -23,35 +24,29 @@ Camera readCamera(base::ByteReader& reader) {
                   .ppSize = reader.f32(),
                   .aux1 = reader.f32(),
                   .aux2 = reader.f32(),
-                  .viewMatrix = readMatrix(reader),
+                  .viewMatrix = decodeMatrix(reader.take(MatrixSize)),
                   .zDist = reader.f32()};
     std::ranges::copy(reader.take(camera.spare.size()), camera.spare.begin());
     return camera;
 }
 
-void writeCamera(base::ByteWriter& writer, const Camera& camera) {
+base::Bytes encodeCamera(const Camera& camera) {
+    base::ByteWriter writer;
     writer.zeros(ObjectHeaderSize).write(camera.projType).u16(camera.camFlags);
     for (const Vector& vector : {camera.eye, camera.look, camera.up}) {
         writer.f32(vector.x).f32(vector.y).f32(vector.z);
     }
     writer.f32(camera.aovDist).f32(camera.ppSize).f32(camera.aux1).f32(camera.aux2);
-    writeMatrix(writer, camera.viewMatrix);
-    writer.f32(camera.zDist).put(camera.spare);
+    return writer.put(encodeMatrix(camera.viewMatrix)).f32(camera.zDist).put(camera.spare).bytes();
 }
 
 std::optional<Camera> getCamera(Stream& source) {
     std::array<std::uint8_t, Camera::Size> bytes{};
-    if (!source.fetchItem(bytes)) {
-        return std::nullopt;
-    }
-    base::ByteReader reader(bytes);
-    return readCamera(reader);
+    return source.fetchItem(bytes) ? std::optional(decodeCamera(bytes)) : std::nullopt;
 }
 
 bool putCameraPac(Stream& stream, const Camera& camera, int minor, int value) {
-    base::ByteWriter body;
-    writeCamera(body, camera);
-    return putPacket(stream, makeTag(Major::Camera, minor, value), body.bytes());
+    return putPacket(stream, makeTag(Major::Camera, minor, value), encodeCamera(camera));
 }
 
 bool putCAMPac(const Camera& camera, Stream* output, const PacketHeader& header) {

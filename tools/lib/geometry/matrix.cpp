@@ -77,7 +77,8 @@ void catSkew(Matrix& m, float angle) {
     m = catMatrix(m, skew);
 }
 
-Matrix readMatrix(base::ByteReader& reader) {
+Matrix decodeMatrix(base::ByteView bytes) {
+    base::ByteReader reader(bytes);
     Matrix m{};
     for (auto& row : m) {
         for (float& element : row) {
@@ -87,20 +88,19 @@ Matrix readMatrix(base::ByteReader& reader) {
     return m;
 }
 
-void writeMatrix(base::ByteWriter& writer, const Matrix& m) {
+base::Bytes encodeMatrix(const Matrix& m) {
+    base::ByteWriter writer;
     for (const auto& row : m) {
         for (const float element : row) {
             writer.f32(element);
         }
     }
+    return writer.bytes();
 }
 
 bool putMatrixPac(Stream& stream, const std::optional<Matrix>& m, int minor, int value) {
-    base::ByteWriter body;
-    if (m) {
-        writeMatrix(body, *m);
-    }
-    return putPacket(stream, makeTag(Major::Matrix, minor, value), body.bytes());
+    return putPacket(stream, makeTag(Major::Matrix, minor, value),
+                     m ? encodeMatrix(*m) : base::Bytes());
 }
 
 } // namespace tools

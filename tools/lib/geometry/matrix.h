@@ -43,8 +43,8 @@ struct MatrixOp {
     static constexpr std::uint8_t Pop = 8;
 };
 
-Matrix readMatrix(base::ByteReader& reader);
-void writeMatrix(base::ByteWriter& writer, const Matrix& m);
+Matrix decodeMatrix(base::ByteView bytes);
+base::Bytes encodeMatrix(const Matrix& m);
 
 // Without a matrix the packet has no body.
 [[nodiscard]] bool putMatrixPac(Stream& stream, const std::optional<Matrix>& m, int minor,

@@ -43,8 +43,7 @@ bool MatrixStack::takeBody(Stream& source, const PacketHeader& header) {
     if (!body) {
         return false;
     }
-    base::ByteReader reader(*body);
-    const Matrix m = readMatrix(reader);
+    const Matrix m = decodeMatrix(*body);
     source.consume(MatrixSize);
     // A concatenated matrix acts before those already on the stack.
     top_->matrix = asks(header, MatrixOp::Load) ? m : catMatrix(m, top_->matrix);

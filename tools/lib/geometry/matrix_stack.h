@@ -10,8 +10,7 @@ namespace tools {
 
 class MatrixStack {
 public:
-    // The model matrix is the bottom item, which is never popped.
-    explicit MatrixStack(const Matrix& model = Identity, const Matrix& view = Identity);
+    MatrixStack(const Matrix& model, const Matrix& view);
     MatrixStack(const MatrixStack&) = delete;
     MatrixStack& operator=(const MatrixStack&) = delete;
 
@@ -43,5 +42,10 @@ private:
     Matrix view_;
     Matrix current_{};
 };
+
+// The model matrix is the bottom item, which is never popped.
+inline MatrixStack initGetMTX(const Matrix& model = Identity, const Matrix& view = Identity) {
+    return {model, view};
+}
 
 } // namespace tools

@@ -3,18 +3,6 @@
 #include "tools/lib/geometry/convert.h"
 
 namespace tools {
-namespace {
-
-template <typename T> std::optional<T> recordOf(const Packet& packet, std::uint8_t major,
-                                                std::size_t size, T (*read)(base::ByteReader&)) {
-    if (packet.tag.major != major || packet.body.size() < size) {
-        return std::nullopt;
-    }
-    base::ByteReader reader(packet.body);
-    return read(reader);
-}
-
-} // namespace
 
 Packet vertListPacket(const VertList& list, int minor, int value) {
     return {makeTag(Major::VertList, minor, value),
@@ -22,17 +10,11 @@ Packet vertListPacket(const VertList& list, int minor, int value) {
 }
 
 Packet cameraPacket(const Camera& camera, int minor, int value) {
-    base::ByteWriter body;
-    writeCamera(body, camera);
-    return {makeTag(Major::Camera, minor, value), body.bytes()};
+    return {makeTag(Major::Camera, minor, value), encodeCamera(camera)};
 }
 
 Packet matrixPacket(int operations, const std::optional<Matrix>& m) {
-    base::ByteWriter body;
-    if (m) {
-        writeMatrix(body, *m);
-    }
-    return {makeTag(Major::Matrix, operations), body.bytes()};
+    return {makeTag(Major::Matrix, operations), m ? encodeMatrix(*m) : base::Bytes()};
 }
 
 std::optional<VertList> vertListOf(const Packet& packet) {
@@ -49,11 +31,10 @@ std::optional<VertList> vertListOf(const Packet& packet) {
 }
 
 std::optional<Camera> cameraOf(const Packet& packet) {
-    return recordOf(packet, Major::Camera, Camera::Size, readCamera);
-}
-
-std::optional<Matrix> matrixOf(const Packet& packet) {
-    return recordOf(packet, Major::Matrix, MatrixSize, readMatrix);
+    if (packet.tag.major != Major::Camera || packet.body.size() < Camera::Size) {
+        return std::nullopt;
+    }
+    return decodeCamera(packet.body);
 }
 
 std::vector<VertList> vertListsOf(const Packets& packets) {

@@ -24,7 +24,6 @@ Packet matrixPacket(int operations, const std::optional<Matrix>& m = std::nullop
 // Nothing for a packet of another type, or one that is damaged. A list comes as floats.
 std::optional<VertList> vertListOf(const Packet& packet);
 std::optional<Camera> cameraOf(const Packet& packet);
-std::optional<Matrix> matrixOf(const Packet& packet);
 
 // The sound lists among the packets.
 std::vector<VertList> vertListsOf(const Packets& packets);

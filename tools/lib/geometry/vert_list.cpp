@@ -70,18 +70,11 @@ bool acceptElements(const VertList& list) {
     return true;
 }
 
-std::size_t offsetOf(const VertList& list, std::size_t vertex, std::size_t index) {
-    return (vertex * static_cast<std::size_t>(list.numVars) + index) * sizeof(float);
-}
-
 } // namespace
 
 float VertList::element(std::size_t vertex, std::size_t index) const {
-    return base::ByteReader(data).seek(offsetOf(*this, vertex, index)).f32();
-}
-
-void VertList::setElement(std::size_t vertex, std::size_t index, float value) {
-    base::store(bytesOf<float>(std::span(data), offsetOf(*this, vertex, index)), value);
+    const std::size_t offset = (vertex * static_cast<std::size_t>(numVars) + index) * sizeof(float);
+    return base::ByteReader(data).seek(offset).f32();
 }
 
 Vector VertList::position(std::size_t vertex) const {

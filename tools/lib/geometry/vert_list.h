@@ -51,7 +51,6 @@ struct VertList {
     // --- Of a list of floats. Indices count from 0.
 
     float element(std::size_t vertex, std::size_t index) const;
-    void setElement(std::size_t vertex, std::size_t index, float value);
     Vector position(std::size_t vertex) const;
     Vector normal(std::size_t vertex) const; // zero when the list has none
     std::vector<float> elements() const;     // vertex after vertex

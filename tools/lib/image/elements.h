@@ -19,7 +19,7 @@ struct rgba8 {
     constexpr std::uint32_t word() const { return std::bit_cast<std::uint32_t>(*this); }
     static constexpr rgba8 fromWord(std::uint32_t word) { return std::bit_cast<rgba8>(word); }
 
-    friend constexpr bool operator==(rgba8 a, rgba8 b) { return a.word() == b.word(); }
+    constexpr bool operator==(const rgba8& other) const { return word() == other.word(); }
 };
 
 // A six-byte run: `count` pixels of one colour.
@@ -27,7 +27,7 @@ struct sbrun {
     rgba8 colour;
     std::uint16_t count = 0;
 
-    friend constexpr bool operator==(const sbrun&, const sbrun&) = default;
+    bool operator==(const sbrun&) const = default;
 };
 
 // A two-byte run: `length` pixels of one entry of the colour map.
@@ -37,7 +37,7 @@ struct tbrun {
     std::uint8_t length = 0;
     std::uint16_t index = 0;
 
-    friend constexpr bool operator==(const tbrun&, const tbrun&) = default;
+    bool operator==(const tbrun&) const = default;
 };
 
 inline constexpr std::size_t CMapEntries = 512;

@@ -59,28 +59,35 @@ struct Interview {
 
 } // namespace
 
-void dmpImage(const Image& image, dos::File& out) {
-    out.write(formatted("\n\nImage '%s' is %s\n", image.fileName,
-                        image.swapped ? "swapped" : "not swapped"));
-    out.write(formatted("level      : %5d\n", image.level));
-    out.write(formatted("resolution : %5d %5d\n", image.xres, image.yres));
-    out.write(formatted("offset     : %5d %5d\n", image.xoff, image.yoff));
-    out.write(formatted("format     : '%s'\n", imgFormatName(image.imgFormat)));
-    out.write(formatted("title      : '%s'\n", image.title));
-    out.write(formatted("date       : '%s'\n", image.date));
+void dmpImage(const Image& image, dos::File& output) {
+    output.write(formatted("\n\nImage '%s' is %s\n", image.fileName,
+                           image.swapped ? "swapped" : "not swapped"));
+    output.write(formatted("level      : %5d\n", image.level));
+    output.write(formatted("resolution : %5d %5d\n", image.xres, image.yres));
+    output.write(formatted("offset     : %5d %5d\n", image.xoff, image.yoff));
+    output.write(formatted("format     : '%s'\n", imgFormatName(image.imgFormat)));
+    output.write(formatted("title      : '%s'\n", image.title));
+    output.write(formatted("date       : '%s'\n", image.date));
 }
 
-void dumpQMXHeader(const QMXHeader& header, dos::File& out) {
-    out.write(formatted("\n    magic     %10lx   version   %10d\n", header.magic, header.version));
-    out.write(formatted("\n    label     '%s'\n", header.label));
-    out.write(formatted("    date      '%s'\n", header.date));
-    out.write(
+void dumpQMXHeader(const QMXHeader& header, dos::File& output) {
+    output.write(
+        formatted("\n    magic     %10lx   version   %10d\n", header.magic, header.version));
+    output.write(formatted("\n    label     '%s'\n", header.label));
+    output.write(formatted("    date      '%s'\n", header.date));
+    output.write(
         formatted("\n    format    %10d  '%s'\n", header.format, QMXformatName(header.format)));
-    out.write(formatted("\n    width     %10d   height    %10d\n", header.width, header.height));
-    out.write(formatted("    xoffset   %10d   yoffset   %10d\n", header.xoffset, header.yoffset));
-    out.write(formatted("    cmaplen   %10ld   cmapptr   %10lx\n", header.cmaplen,
-                        static_cast<std::uint32_t>(header.cmapptr)));
-    out.write(formatted("    cmapname  '%s'\n\n", header.cmapname));
+    output.write(formatted("\n    width     %10d   height    %10d\n", header.width, header.height));
+    output.write(
+        formatted("    xoffset   %10d   yoffset   %10d\n", header.xoffset, header.yoffset));
+    output.write(formatted("    cmaplen   %10ld   cmapptr   %10lx\n", header.cmaplen,
+                           static_cast<std::uint32_t>(header.cmapptr)));
+    output.write(formatted("    cmapname  '%s'\n\n", header.cmapname));
+}
+
+void QMXdumpImage(const QMXImage& image, dos::File& output) {
+    dmpImage(image, output);
+    dumpQMXHeader(image.header, output);
 }
 
 void QMXchagImage(QMXHeader& header, dos::File& answers, dos::File& questions) {

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "platform/dos/file.h"
-#include "tools/lib/image/image.h"
-#include "tools/lib/image/qmx_records.h"
+#include "tools/lib/image/qmx_image.h"
 
 namespace tools {
 
-void dmpImage(const Image& image, dos::File& out);
-void dumpQMXHeader(const QMXHeader& header, dos::File& out);
+void dmpImage(const Image& image, dos::File& output);
+void dumpQMXHeader(const QMXHeader& header, dos::File& output);
+void QMXdumpImage(const QMXImage& image, dos::File& output); // the one, and then the other
 
 // A field stays as it is when its answer is empty or lacks the number asked for, and when the
 // answers have ended.

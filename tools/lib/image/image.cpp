@@ -36,7 +36,7 @@ bool Image::tbrun2fstrm(std::span<const tbrun> /*runs*/) {
 
 void Image::chagImage() { ImageNullRtn(); }
 
-void Image::dumpImage(dos::File& out) const { dmpImage(*this, out); }
+void Image::dumpImage(dos::File& output) const { dmpImage(*this, output); }
 
 bool Image::closeImage() {
     if (mode_ != Mode::Writing) {
@@ -68,8 +68,7 @@ void Image::closeOnDestruction() noexcept {
     }
     try {
         static_cast<void>(closeImage());
-    } catch (...) {
-        // It has been reported, and there is nobody left to tell.
+    } catch (...) { // it has been reported, and there is nobody left to tell
     }
 }
 
@@ -109,8 +108,7 @@ bool Image::seek(std::string_view routine, std::int64_t position) {
             fd()->seek(position);
             return true;
         }
-    } catch (const dos::Error&) {
-        // The same message as for a position that cannot be.
+    } catch (const dos::Error&) { // reported below
     }
     Error("%s: Error seek\n", routine);
     return false;

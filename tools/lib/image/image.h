@@ -55,7 +55,7 @@ public:
     [[nodiscard]] virtual bool tbrun2fstrm(std::span<const tbrun> runs);
 
     virtual void chagImage();
-    virtual void dumpImage(dos::File& out) const;
+    virtual void dumpImage(dos::File& output) const;
 
     // Completes a created file. Destroying the image does the same for one that was created in
     // place, but cannot tell of a failure.

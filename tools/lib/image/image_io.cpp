@@ -38,10 +38,6 @@ void ImageReader::readPixels(std::span<rgba8> pixels) {
     orExit(image_->fstrm2rgba8(pixels.first(width())), ExitCode::ReadFailed);
 }
 
-std::span<sbrun> ImageReader::readRuns(std::span<sbrun> buffer) {
-    return buffer.first(*orExit(image_->fstrm2sbrun(buffer.first(width())), ExitCode::ReadFailed));
-}
-
 ImageWriter::ImageWriter(std::string_view path, const NewImage& description) {
     const auto fits = [](int size) { return size > 0 && std::in_range<std::int16_t>(size); };
     if (!fits(description.width) || !fits(description.height)) {
@@ -54,12 +50,6 @@ ImageWriter::ImageWriter(std::string_view path, const NewImage& description) {
 
 void ImageWriter::writePixels(std::span<const rgba8> pixels) {
     orExit(image_->rgba82fstrm(pixels), ExitCode::WriteFailed);
-}
-
-void ImageWriter::writeRuns(std::span<const sbrun> runs) {
-    line_.assign(runs.begin(), runs.end());
-    std::span<sbrun> line = line_;
-    orExit(image_->sbrun2fstrm(line), ExitCode::WriteFailed);
 }
 
 void ImageWriter::finish() { orExit(image_->closeImage(), ExitCode::WriteFailed); }

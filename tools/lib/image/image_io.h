@@ -4,7 +4,6 @@
 
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "tools/lib/image/image.h"
 
@@ -31,9 +30,8 @@ public:
     int width() const { return image_->xres; }
     int height() const { return image_->yres; }
 
-    // The next line. The buffers hold width() elements at least.
+    // The next line. The buffer holds width() pixels at least.
     void readPixels(std::span<rgba8> pixels);
-    std::span<sbrun> readRuns(std::span<sbrun> buffer);
 
 private:
     Ref<Image> image_;
@@ -47,13 +45,11 @@ public:
 
     // The next line, whole.
     void writePixels(std::span<const rgba8> pixels);
-    void writeRuns(std::span<const sbrun> runs);
 
     void finish();
 
 private:
     Ref<Image> image_;
-    std::vector<sbrun> line_; // where runs are compacted, so that the caller's stay as they are
 };
 
 } // namespace tools

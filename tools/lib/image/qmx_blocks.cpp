@@ -1,4 +1,6 @@
 // The header, the mip table and the colour map on their way from and to a 6RN file.
+#include <algorithm>
+
 #include "tools/lib/image/qmx_image.h"
 #include "tools/lib/support/error.h"
 

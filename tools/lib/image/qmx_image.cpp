@@ -170,21 +170,18 @@ bool QMXImage::complete() {
 }
 
 void QMXImage::flushQMXImage() {
-    if (FileStream* const stream = streamFor(Mode::Writing)) {
-        stream->fileFlush(FileStream::Flush::Final);
+    if (streamFor(Mode::Writing) != nullptr) {
+        settleStream();
     }
 }
 
 void QMXImage::chagImage() {
-    dos::File in = dos::File::standardInput();
-    dos::File out = dos::File::standardOutput();
-    QMXchagImage(header, in, out);
+    dos::File answers = dos::File::standardInput();
+    dos::File questions = dos::File::standardOutput();
+    QMXchagImage(header, answers, questions);
 }
 
-void QMXImage::dumpImage(dos::File& out) const {
-    dmpImage(*this, out);
-    dumpQMXHeader(header, out);
-}
+void QMXImage::dumpImage(dos::File& output) const { QMXdumpImage(*this, output); }
 
 void QMXImage::reportUnsupported(std::string_view routine) const {
     Error("%s: Unsupported image format '%s'\n", routine, QMXformatName(header.format));

@@ -31,7 +31,7 @@ public:
     bool tbrun2fstrm(std::span<const tbrun> runs) override;
 
     void chagImage() override;
-    void dumpImage(dos::File& out) const override;
+    void dumpImage(dos::File& output) const override;
 
     // Writes out the lines that are still buffered.
     void flushQMXImage();

@@ -6,18 +6,18 @@ namespace tools {
 namespace {
 
 // The header's fields stand in three groups, with reserved bytes between them.
-constexpr std::size_t FormatOffset = 168;
-constexpr std::size_t PlacementOffset = 178;
+constexpr std::size_t FormatAt = 168;
+constexpr std::size_t PlacementAt = 178;
 
-constexpr std::size_t MipTotalOffset = 8;
+constexpr std::size_t MipTotalAt = 8;
 
 // A text field has one byte more than its longest text, for the NUL.
-std::string readText(base::ByteReader& in, std::size_t maxLength) {
-    return in.text(maxLength + 1).substr(0, maxLength);
+std::string readText(base::ByteReader& reader, std::size_t maxLength) {
+    return reader.text(maxLength + 1).substr(0, maxLength);
 }
 
-void writeText(base::ByteWriter& out, std::string_view text, std::size_t maxLength) {
-    out.text(text, maxLength).zeros(1);
+void writeText(base::ByteWriter& writer, std::string_view text, std::size_t maxLength) {
+    writer.text(text, maxLength).zeros(1);
 }
 
 template <typename Field> void reverse(Field& field) {
@@ -33,71 +33,71 @@ template <typename... Fields> void reverseEach(Fields&... fields) { (reverse(fie
 } // namespace
 
 QMXHeader decodeQMXHeader(base::ByteView bytes) {
-    base::ByteReader in(bytes);
+    base::ByteReader reader(bytes);
     return {
-        .magic = in.u32(),
-        .version = in.i16(),
-        .label = readText(in, QMXHeader::MaxTextLength),
-        .date = readText(in, QMXHeader::MaxDateLength),
-        .height = in.i16(),
-        .width = in.i16(),
-        .format = in.seek(FormatOffset).read<QMXFormat>(),
-        .xoffset = in.seek(PlacementOffset).i16(),
-        .yoffset = in.i16(),
-        .cmaplen = in.i32(),
-        .cmapptr = in.i32(),
-        .cmapname = readText(in, QMXHeader::MaxTextLength),
+        .magic = reader.u32(),
+        .version = reader.i16(),
+        .label = readText(reader, QMXHeader::MaxTextLength),
+        .date = readText(reader, QMXHeader::MaxDateLength),
+        .height = reader.i16(),
+        .width = reader.i16(),
+        .format = reader.seek(FormatAt).read<QMXFormat>(),
+        .xoffset = reader.seek(PlacementAt).i16(),
+        .yoffset = reader.i16(),
+        .cmaplen = reader.i32(),
+        .cmapptr = reader.i32(),
+        .cmapname = readText(reader, QMXHeader::MaxTextLength),
     };
 }
 
 base::Bytes encodeQMXHeader(const QMXHeader& header) {
-    base::ByteWriter out;
-    out.u32(header.magic).i16(header.version);
-    writeText(out, header.label, QMXHeader::MaxTextLength);
-    writeText(out, header.date, QMXHeader::MaxDateLength);
-    out.i16(header.height).i16(header.width);
-    out.seek(FormatOffset).write(header.format);
-    out.seek(PlacementOffset).i16(header.xoffset).i16(header.yoffset);
-    out.i32(header.cmaplen).i32(header.cmapptr);
-    writeText(out, header.cmapname, QMXHeader::MaxTextLength);
-    return out.seek(QMXHeader::Size).bytes();
+    base::ByteWriter writer;
+    writer.u32(header.magic).i16(header.version);
+    writeText(writer, header.label, QMXHeader::MaxTextLength);
+    writeText(writer, header.date, QMXHeader::MaxDateLength);
+    writer.i16(header.height).i16(header.width);
+    writer.seek(FormatAt).write(header.format);
+    writer.seek(PlacementAt).i16(header.xoffset).i16(header.yoffset);
+    writer.i32(header.cmaplen).i32(header.cmapptr);
+    writeText(writer, header.cmapname, QMXHeader::MaxTextLength);
+    return writer.seek(QMXHeader::Size).bytes();
 }
 
 MipTable decodeMipTable(base::ByteView bytes) {
-    base::ByteReader in(bytes);
-    MipTable table{.levelCount = in.i16(), .totalBytes = in.seek(MipTotalOffset).u32()};
+    base::ByteReader reader(bytes);
+    MipTable table{.levelCount = reader.i16(), .totalBytes = reader.seek(MipTotalAt).u32()};
     for (MipLevel& level : table.levels) {
-        level = {.width = in.i16(), .height = in.i16(), .offset = in.i32()};
+        level = {.width = reader.i16(), .height = reader.i16(), .offset = reader.i32()};
     }
     return table;
 }
 
 base::Bytes encodeMipTable(const MipTable& table) {
-    base::ByteWriter out;
-    out.i16(table.levelCount).seek(MipTotalOffset).u32(table.totalBytes);
+    base::ByteWriter writer;
+    writer.i16(table.levelCount).seek(MipTotalAt).u32(table.totalBytes);
     for (const MipLevel& level : table.levels) {
-        out.i16(level.width).i16(level.height).i32(level.offset);
+        writer.i16(level.width).i16(level.height).i32(level.offset);
     }
-    return out.bytes();
+    return writer.bytes();
 }
 
 CMap decodeCMap(base::ByteView bytes) {
-    base::ByteReader in(bytes);
+    base::ByteReader reader(bytes);
     CMap cmap{};
     for (rgba8& entry : cmap) {
-        if (in.remaining() >= sizeof entry) {
-            entry = rgba8::fromWord(in.u32());
+        if (reader.remaining() >= sizeof entry) {
+            entry = rgba8::fromWord(reader.u32());
         }
     }
     return cmap;
 }
 
 base::Bytes encodeCMap(const CMap& cmap) {
-    base::ByteWriter out;
+    base::ByteWriter writer;
     for (const rgba8 entry : cmap) {
-        out.u32(entry.word());
+        writer.u32(entry.word());
     }
-    return out.bytes();
+    return writer.bytes();
 }
 
 QMXHeader swapQMXHeader(QMXHeader header) {

@@ -31,7 +31,7 @@ struct QMXHeader {
     std::int32_t cmapptr = 0;
     std::string cmapname;
 
-    friend bool operator==(const QMXHeader&, const QMXHeader&) = default;
+    bool operator==(const QMXHeader&) const = default;
 };
 
 struct MipLevel {
@@ -62,7 +62,7 @@ base::Bytes encodeMipTable(const MipTable& table);
 CMap decodeCMap(base::ByteView bytes);
 base::Bytes encodeCMap(const CMap& cmap);
 
-// Between a swapped file's byte order and ours, in either direction.
+// --- Between a swapped file's byte order and ours, in either direction
 
 constexpr std::uint16_t swap2(std::uint16_t value) { return value << 8 | value >> 8; }
 

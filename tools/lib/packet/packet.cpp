@@ -19,7 +19,8 @@ HeaderBytes encodeHeader(const PacketHeader& header) {
     return bytes;
 }
 
-PacketHeader decodeHeader(base::ByteReader& reader) {
+PacketHeader decodeHeader(base::ByteView bytes) {
+    base::ByteReader reader(bytes);
     return {.tag = {.major = reader.u8(), .minor = reader.u8(), .value = reader.i16()},
             .numBytes = reader.i32()};
 }
@@ -30,8 +31,7 @@ std::optional<PacketHeader> getPacketHeader(Stream& source) {
     if (!bytes) {
         return std::nullopt;
     }
-    base::ByteReader reader(*bytes);
-    const PacketHeader header = decodeHeader(reader);
+    const PacketHeader header = decodeHeader(*bytes);
     source.consume(PacketHeader::Size);
     if (header.numBytes < 0) {
         source.fail("getPacketHeader: illegal numBytes (%ld)\n", header.numBytes);

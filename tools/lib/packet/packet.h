@@ -12,12 +12,11 @@
 
 namespace tools {
 
-// The major types that the suite knows. Packets of any other are carried unchanged.
+// The major types that the tools know. Packets of any other are carried unchanged.
 struct Major {
     static constexpr std::uint8_t Matrix = 5;
     static constexpr std::uint8_t Camera = 6;
     static constexpr std::uint8_t VertList = 10;
-    static constexpr std::uint8_t BarModelHeader = 254;
     static constexpr std::uint8_t Include = 255;
 };
 
@@ -56,7 +55,7 @@ constexpr std::uint32_t getTag(const PacketHeader& header) { return header.tag.b
 using HeaderBytes = std::array<std::uint8_t, PacketHeader::Size>;
 
 HeaderBytes encodeHeader(const PacketHeader& header);
-PacketHeader decodeHeader(base::ByteReader& reader);
+PacketHeader decodeHeader(base::ByteView bytes);
 
 // Steps over the pad byte and takes a header. At the end of the file there is none; a header that
 // is cut short or claims a negative length is reported, and fails the stream.

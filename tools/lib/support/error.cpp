@@ -30,12 +30,12 @@ void writeErrorFile(const std::string& name, bool isFirst, std::string_view form
 void ourExit(int code) { throw Exit{code}; }
 
 void writeMessage(std::string_view format, FormatArguments arguments) {
-    const int savedErrno = errno;
-    const bool isFirst = !destination;
     if (capturedText != nullptr) {
         *capturedText += sprintv(format, arguments);
         return;
     }
+    const int savedErrno = errno;
+    const bool isFirst = !destination;
     if (isFirst) {
         destination = getDefault("ERROR", "STDERR").substr(0, MaxErrorFileName);
     }

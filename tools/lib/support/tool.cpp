@@ -23,6 +23,9 @@ int runStamped(const dos::Arguments& arguments, const ToolBody& body) {
         initTime();
         stamp(formatted("%s begin", current.name));
         const int code = body(initAtArgs(arguments));
+        if (current.handlesInterrupt) {
+            dos::checkInterruption(); // one behind the last large read or write counts as well
+        }
         stamp(formatted("%s end", current.name));
         return code;
     } catch (const std::bad_alloc&) {

@@ -46,8 +46,7 @@ std::string_view getArgv0Name(); // the program's path as it was started
 using ToolBody = std::function<int(const dos::Arguments&)>;
 
 // One run: ourInit if the tool asks for it, initTime, the stamp "<name> begin", initAtArgs, the
-// body and the stamp "<name> end". Gives the body's code, or that of ourExit, which skips the
-// stamp.
+// body and the stamp "<name> end". Gives the body's code, or that of ourExit without the stamp.
 int runTool(const Tool& tool, const dos::Arguments& arguments, const ToolBody& body);
 
 // The whole of a tool's main.

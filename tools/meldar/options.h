@@ -1,4 +1,4 @@
-// What one run of meldar is asked to do.
+// meldar's command line.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 namespace meldar {
 
-struct Settings {
+struct Options {
     std::string input;
     std::string output;
     std::int16_t vertical = 0;      // -V: halvings
@@ -21,6 +21,6 @@ struct Settings {
 };
 
 // A mistake ends the run through the usage text.
-Settings parseArguments(const dos::Arguments& arguments);
+Options readOptions(const dos::Arguments& arguments);
 
 } // namespace meldar
