@@ -22,8 +22,12 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return toUpper(x) == toUpper(y); });
 }
 
+std::string_view skipLeading(std::string_view text, std::string_view characters) {
+    return text.substr(std::min(text.find_first_not_of(characters), text.size()));
+}
+
 std::string_view trim(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(WhiteSpace), text.size()));
+    text = skipLeading(text);
     return text.substr(0, text.find_last_not_of(WhiteSpace) + 1);
 }
 

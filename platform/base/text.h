@@ -32,6 +32,9 @@ constexpr bool contains(std::string_view text, char c) {
     return text.find(c) != std::string_view::npos;
 }
 
+// The text from the first character on that is none of `characters`.
+std::string_view skipLeading(std::string_view text, std::string_view characters = WhiteSpace);
+
 // The text without white space at either end.
 std::string_view trim(std::string_view text);
 

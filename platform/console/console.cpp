@@ -85,11 +85,6 @@ void clear() {
     moveTo(1, 1);
 }
 
-void clearToEndOfLine() {
-    const machine::Cursor cursor = screen().cursor();
-    screen().clear({cursor.column, cursor.row, window().right, cursor.row}, attribute());
-}
-
 void insertLine() {
     machine::CellArea below = window();
     below.top = screen().cursor().row;

@@ -40,7 +40,6 @@ void writeLine(std::string_view text = {});
 
 // On the window, with the current background. clear() homes the cursor.
 void clear();
-void clearToEndOfLine();
 void insertLine();
 
 // Straight into the text page, by screen position: no window, no cursor, no scrolling.

@@ -3,13 +3,10 @@
 
 namespace mouse {
 
-inline constexpr int LeftButton = 1;
-inline constexpr int RightButton = 2;
-
 struct State {
     int x = 0; // within the ranges, y downward
     int y = 0;
-    int buttons = 0; // the sum of those held
+    int buttons = 0; // bit 0 the left one, bit 1 the right
 };
 
 // False when no driver answers.

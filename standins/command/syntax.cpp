@@ -12,7 +12,7 @@ constexpr std::string_view Blanks = " \t";
 
 // Takes the first word off `text`, with the blanks before it.
 std::string_view takeWord(std::string_view& text, std::string_view endings) {
-    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+    text = base::skipLeading(text, Blanks);
     const std::string_view word = text.substr(0, text.find_first_of(endings));
     text.remove_prefix(word.size());
     return word;

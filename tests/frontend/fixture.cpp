@@ -16,13 +16,6 @@ std::string digitsOf(Pc& pc, Colour base::Attribute::*colour, int column, int ro
 
 } // namespace
 
-void installScript(std::string_view path, std::string_view lines) {
-    dos::File file = dos::File::create(path);
-    file.write("#!/bin/sh\nPATH=/usr/bin:/bin\n" + std::string(lines) + '\n');
-    file.markAsProgram();
-    file.close();
-}
-
 void FrontEndTest::run(std::function<void()> code) {
     pc.start(std::move(code));
     pc.finish();

@@ -8,9 +8,6 @@
 
 namespace testing_support {
 
-// Puts a program of that DOS path in place that runs these lines of sh.
-void installScript(std::string_view path, std::string_view lines);
-
 class FrontEndTest : public ::testing::Test {
 protected:
     FrontEndTest() { station.Paths = frontend::LoadUserPaths(); }

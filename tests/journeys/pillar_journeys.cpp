@@ -194,12 +194,7 @@ protected:
         EXPECT_TRUE(std::ranges::includes(after, before_)) << "a file of the user's has changed";
     }
 
-    static void Break(const std::string& tool) {
-        dos::removeFile(tool);
-        dos::File script = dos::File::create(tool);
-        script.write("#!/bin/sh\nexit 7\n");
-        script.markAsProgram();
-    }
+    static void Break(const std::string& tool) { testing_support::installScript(tool, "exit 7"); }
 
     void ExpectTheGraphCanStillBeSaved() {
         pc.press("\033");

@@ -48,8 +48,7 @@ TEST_F(Programs, ThatAreNoneAreRefused) {
 }
 
 TEST_F(Programs, FromElsewhereReachTheScreenOrTheirRedirection) {
-    dos::writeFile("script.exe", "#!/bin/sh\necho out $1; echo err >&2\n");
-    dos::File::update("script.exe").markAsProgram();
+    installScript("script.exe", "echo out $1; echo err >&2");
     pc.run("script", "one");
     EXPECT_TRUE(pc.shows("out one"));
 

@@ -9,7 +9,6 @@
 #include "host/installation.h"
 #include "platform/base/text.h"
 #include "platform/console/console.h"
-#include "platform/machine/picture.h"
 
 namespace testing_support {
 namespace {
@@ -71,6 +70,11 @@ std::string forMessage(const machine::Screen& screen) {
 }
 
 } // namespace
+
+void installScript(std::string_view path, std::string_view lines) {
+    dos::writeFile(path, "#!/bin/sh\nPATH=/usr/bin:/bin\n" + std::string(lines) + '\n');
+    dos::File::open(path).markAsProgram();
+}
 
 Pc::Pc() : owner_(folder_.path()), machine_(machine::current()) {
     for (const char* setting :
@@ -227,17 +231,6 @@ std::string Pc::text() { return textOf(screen()); }
 
 ::testing::AssertionResult Pc::shows(std::string_view part) {
     return ::testing::AssertionResult(base::contains(text(), part)) << forMessage(machine_.screen);
-}
-
-void Pc::screenshot(const std::filesystem::path& path) {
-    const machine::Picture picture = machine::photograph(screen());
-    base::ByteWriter file;
-    file.put(base::asBytes("P6 " + std::to_string(picture.width) + " " +
-                           std::to_string(picture.height) + " 255\n"));
-    for (const base::Rgb pixel : picture.pixels) {
-        file.u8(pixel.red).u8(pixel.green).u8(pixel.blue);
-    }
-    writeHostFile(path, file.bytes());
 }
 
 bool Pc::hasEnded() const { return !codeRuns_ && (!program_ || program_->ended()); }

@@ -24,6 +24,9 @@ namespace testing_support {
 
 using machine::Buttons;
 
+// Puts a program of that DOS path in place that runs these lines of sh.
+void installScript(std::string_view path, std::string_view lines);
+
 class Pc {
 public:
     // In C:\TALO with talo's environment. Variables set while it lives are put back after it.
@@ -89,9 +92,6 @@ public:
 
     // EXPECT_TRUE(pc.shows("...")) prints the screen when it fails.
     ::testing::AssertionResult shows(std::string_view part);
-
-    // As a PPM file.
-    void screenshot(const std::filesystem::path& path);
 
     const std::filesystem::path& home() const { return folder_.path(); }
 

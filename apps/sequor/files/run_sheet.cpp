@@ -104,7 +104,7 @@ std::string DescribeEntry(std::string_view table, int number, const RunSheetEntr
 }
 
 int TextToInt(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    text = base::skipLeading(text, " ");
     if (text.starts_with('+') && !text.starts_with("+-")) {
         text.remove_prefix(1);
     }

@@ -41,12 +41,9 @@ protected:
 
     // Puts a program in the place of `path` that only notes its command line.
     void Spy(const std::string& path, int exitCode = 0) {
-        const std::filesystem::path file = dos::hostPath(path);
-        std::filesystem::remove(file);
-        testing_support::writeHostFile(
-            file, "#!/bin/sh\nprintf '%s\\n' \"" + file.filename().string() + " $*\" >>'" +
-                      SpyLog().string() + "'\nexit " + std::to_string(exitCode) + '\n');
-        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+        testing_support::installScript(path, R"(printf '%s\n' "${0##*/} $*" >>')" +
+                                                 SpyLog().string() + "'; exit " +
+                                                 std::to_string(exitCode));
     }
 
     // Those that the spies have noted since the last call.

@@ -30,10 +30,8 @@ protected:
         for (const std::string path :
              {"e:\\wk\\command.com", "barform.exe", "blanker.exe", "orrery.exe", "lumora.exe",
               "trimvex.exe", "pictor.exe", "meldar.exe", "viewra.exe", "joinery.exe"}) {
-            dos::removeFile(path);
-            dos::File script = dos::File::create(path);
-            script.write("#!/bin/sh\nprintf '%s\\n' \"${0##*/} $*\" >>'" + log_.string() + "'\n");
-            script.markAsProgram();
+            testing_support::installScript(path, R"(printf '%s\n' "${0##*/} $*" >>')" +
+                                                     log_.string() + "'");
         }
     }
 

@@ -1,5 +1,5 @@
 #include "platform/base/text.h"
-#include "tests/frontend/fixture.h"
+#include "tests/support/pc.h"
 
 namespace standins {
 namespace {
@@ -7,7 +7,7 @@ namespace {
 using testing_support::Buttons;
 
 // The programs that the menus lead to are replaced by ones that end with a code of their own.
-class Menus : public testing_support::FrontEndTest {
+class Menus : public ::testing::Test {
 protected:
     static constexpr int Pillar = 11;
     static constexpr int Sequor = 12;
@@ -18,6 +18,8 @@ protected:
         testing_support::installScript("sequor.exe", "exit " + std::to_string(Sequor));
         testing_support::installScript("ferrow.exe", "exit " + std::to_string(Ferrow));
     }
+
+    testing_support::Pc pc;
 };
 
 TEST_F(Menus, PavoLeadsToEveryProgramAndOut) {

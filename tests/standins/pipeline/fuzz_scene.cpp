@@ -5,6 +5,7 @@
 #include "standins/pipeline/render/wire_frame.h"
 #include "tests/standins/pipeline/fixtures.h"
 #include "tests/support/fuzz.h"
+#include "tests/tools/packet/model_fixtures.h"
 
 using namespace standins;
 using namespace testing_support;

@@ -5,6 +5,7 @@
 #include "standins/pipeline/model/model_file.h"
 #include "standins/pipeline/model/shading.h"
 #include "tests/standins/pipeline/fixtures.h"
+#include "tests/tools/packet/model_fixtures.h"
 #include "tools/lib/geometry/packets.h"
 
 namespace standins {

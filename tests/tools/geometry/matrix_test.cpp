@@ -1,4 +1,5 @@
 #include "tests/tools/geometry/matchers.h"
+#include "tests/tools/packet/model_fixtures.h"
 #include "tests/tools/support/tool_fixture.h"
 #include "tools/lib/geometry/matrix_stack.h"
 

@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "tests/tools/geometry/matchers.h"
+#include "tests/tools/packet/model_fixtures.h"
 #include "tests/tools/support/tool_fixture.h"
 #include "tools/lib/geometry/convert.h"
 #include "tools/lib/geometry/transform.h"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "tests/support/fuzz.h"
+#include "tests/tools/packet/model_fixtures.h"
 #include "tests/tools/support/tool_fixture.h"
 #include "tools/lib/geometry/convert.h"
 #include "tools/lib/geometry/packets.h"

@@ -1,6 +1,7 @@
 // The program itself: from a host shell, and on the suite's drives.
 #include "tests/support/pc.h"
 #include "tests/tools/geometry/matchers.h"
+#include "tests/tools/packet/model_fixtures.h"
 #include "tests/tools/support/tool_fixture.h"
 
 namespace tools {

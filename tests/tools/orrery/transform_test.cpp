@@ -1,6 +1,7 @@
 // What orrery makes of a model, run in this process.
 #include "platform/base/text.h"
 #include "tests/tools/geometry/matchers.h"
+#include "tests/tools/packet/model_fixtures.h"
 #include "tests/tools/support/tool_fixture.h"
 #include "tools/orrery/orrery.h"
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tests/tools/packet/model_fixtures.h"
 #include "tests/tools/support/tool_fixture.h"
 #include "tools/lib/packet/pac_file.h"
 #include "tools/lib/packet/packet_filter.h"

@@ -13,10 +13,6 @@ Packet cameraPacket(const Camera& camera, int minor, int value) {
     return {makeTag(Major::Camera, minor, value), encodeCamera(camera)};
 }
 
-Packet matrixPacket(int operations, const std::optional<Matrix>& m) {
-    return {makeTag(Major::Matrix, operations), m ? encodeMatrix(*m) : base::Bytes()};
-}
-
 std::optional<VertList> vertListOf(const Packet& packet) {
     if (packet.tag.major != Major::VertList) {
         return std::nullopt;
@@ -35,16 +31,6 @@ std::optional<Camera> cameraOf(const Packet& packet) {
         return std::nullopt;
     }
     return decodeCamera(packet.body);
-}
-
-std::vector<VertList> vertListsOf(const Packets& packets) {
-    std::vector<VertList> lists;
-    for (const Packet& packet : packets) {
-        if (std::optional<VertList> list = vertListOf(packet)) {
-            lists.push_back(std::move(*list));
-        }
-    }
-    return lists;
 }
 
 } // namespace tools

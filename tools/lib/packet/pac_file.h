@@ -1,5 +1,5 @@
 // Whole PacFiles as plain values, for programs that hold a model in memory. Failures are reported
-// through Error. tools/lib/geometry/packets.h turns the packets into lists, cameras and matrices.
+// through Error. tools/lib/geometry/packets.h turns the packets into lists and cameras.
 #pragma once
 
 #include <optional>
@@ -20,14 +20,10 @@ struct Packet {
 
 using Packets = std::vector<Packet>;
 
-Packet includePacket(std::string_view fileName);
-
-// "-" is standard input or output. Reading puts included files in place of their include packets.
+// "-" is standard input. Included files take the place of their include packets.
 std::optional<Packets> readPacFile(std::string_view path);
-[[nodiscard]] bool writePacFile(std::string_view path, const Packets& packets);
 
-// The bytes of a file, and back. Include packets stay as they are.
+// The bytes of a file.
 base::Bytes encodePackets(const Packets& packets);
-std::optional<Packets> decodePackets(base::Bytes bytes);
 
 } // namespace tools

@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::string_view Blanks = " \t";
 
-std::string_view skipping(std::string_view text, std::string_view characters) {
-    return text.substr(std::min(text.find_first_not_of(characters), text.size()));
-}
-
 // The item that the text begins with, and the rest from the first of `ends` behind the item on.
 // What stands between a closing quote and that end is dropped.
 ListItem cutItem(std::string_view text, std::string_view ends) {
@@ -60,14 +56,14 @@ ListItem getArg(std::optional<std::string_view> text) {
     if (!text) {
         return {};
     }
-    const ListItem cut = cutItem(skipping(*text, Blanks), ", \t\r\n");
+    const ListItem cut = cutItem(base::skipLeading(*text, Blanks), ", \t\r\n");
     if (!cut.rest) {
         return cut;
     }
     if (cut.rest->empty() || base::contains("\r\n", cut.rest->front())) {
         return {unlessEmpty(*cut.item), std::nullopt};
     }
-    const std::string_view rest = skipping(*cut.rest, Blanks);
+    const std::string_view rest = base::skipLeading(*cut.rest, Blanks);
     return {cut.item, rest.substr(rest.starts_with(',') ? 1 : 0)};
 }
 
@@ -75,7 +71,7 @@ ListItem getArgWt(std::optional<std::string_view> text, std::string_view delimit
     if (!text) {
         return {};
     }
-    const ListItem cut = cutItem(skipping(*text, delimiters), delimiters);
+    const ListItem cut = cutItem(base::skipLeading(*text, delimiters), delimiters);
     if (!cut.rest) {
         return cut;
     }

@@ -14,17 +14,13 @@ constexpr std::string_view SettingsFile = "/tess.env";
 // The rest of a longer line counts as a further line.
 constexpr std::size_t MaxLineLength = 127;
 
-std::string_view withoutLeadingSpace(std::string_view text) {
-    return text.substr(std::min(text.find_first_not_of(base::WhiteSpace), text.size()));
-}
-
 std::optional<std::string> valueOn(std::string_view line, std::string_view name) {
-    line = withoutLeadingSpace(line);
+    line = base::skipLeading(line);
     const std::string_view word = line.substr(0, line.find_first_of(base::WhiteSpace));
     if (word.empty() || word != name) {
         return std::nullopt;
     }
-    return std::string(withoutLeadingSpace(line.substr(word.size())));
+    return std::string(base::skipLeading(line.substr(word.size())));
 }
 
 } // namespace
