@@ -6,6 +6,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
+# ./run and ./check optimise with -O2, and so does any other release build: at -O3, GCC 12 warns of
+# overlaps inside the standard library's strings that cannot happen, and -Werror stops on them.
+string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+
 option(TALO_WERROR "Treat warnings as errors" OFF)
 option(TALO_SANITIZE "Build with ASan and UBSan" OFF)
 option(TALO_FUZZ "Build the libFuzzer targets (needs Clang)" OFF)

@@ -17,7 +17,8 @@ bool partMatches(std::string_view part, std::string_view pattern) {
         if (pattern[i] == '*') {
             return true;
         }
-        if (pattern[i] != '?' && (i >= part.size() || base::toUpper(part[i]) != base::toUpper(pattern[i]))) {
+        if (pattern[i] != '?' &&
+            (i >= part.size() || base::toUpper(part[i]) != base::toUpper(pattern[i]))) {
             return false;
         }
     }
