@@ -34,7 +34,13 @@ char WaitKeyOrButton(Workstation& station) {
     constexpr char CtrlA = 1;
     for (;;) {
         if (console::keyWaiting()) {
-            if (const char key = base::toUpper(console::readKey()); key != CtrlA) {
+            const char key = base::toUpper(console::readKey());
+            if (key == Key::Extended) {
+                // Its scan code would be the next menu's answer: an arrow key that only meant
+                // "go on" would choose whatever item has the letter H, K, M or P.
+                console::readKey();
+            }
+            if (key != CtrlA) {
                 return key;
             }
         } else if (const PointerState pointer = ReadPointer(station, Wait::ForRelease);

@@ -16,8 +16,7 @@ char WaitForKeyOf(std::initializer_list<char> accepted);
 // Takes the key that is waiting, if there is one: how the user stops a long job.
 bool TakeWaitingKey();
 
-// Button 2 is Enter and both buttons are Esc. An extended key is Key::Extended, and its scan code
-// stays in the keyboard buffer.
+// Button 2 is Enter and both buttons are Esc. An extended key is Key::Extended, taken whole.
 char WaitKeyOrButton(Workstation& station);
 
 // Writes the key at the cursor, unless it is Esc or Key::Extended.

@@ -70,6 +70,15 @@ TEST_F(Screens, AWaitTakesButtonsAndThenAKeyAsItself) {
     EXPECT_EQ(keys, (std::string{Key::Esc, Key::Enter, 'A'}));
 }
 
+TEST_F(Screens, AWaitTakesAnExtendedKeyWhole) {
+    std::string keys;
+    pc.start([&] { keys = {WaitKeyOrButton(station), WaitKeyOrButton(station)}; });
+    pc.press(Key::Down); // its scan code is a P
+    pc.press('x');
+    pc.finish();
+    EXPECT_EQ(keys, (std::string{Key::Extended, 'X'}));
+}
+
 TEST_F(Screens, EscIsNotEchoed) {
     pc.typeAhead(std::string{Key::Esc, 'a'});
     EXPECT_EQ(ReadKeyEcho(), Key::Esc);
