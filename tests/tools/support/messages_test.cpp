@@ -41,6 +41,14 @@ TEST_F(ErrorChannel, FileHoldsTheMessagesOfThisRunOnly) {
     EXPECT_EQ(readHostText("stdout"), "one\ntwo\n");
 }
 
+TEST_F(ErrorChannel, FileOnTheSuitesDrivesIsADosTextFile) {
+    const Pc pc;
+    setenv("ERROR", "e:\\wk\\errors.txt", 1);
+    Error("one\n");
+    Error("%s\n%s", "two", "three");
+    EXPECT_EQ(base::asText(dos::readFile("e:\\wk\\errors.txt")), "one\r\ntwo\r\nthree");
+}
+
 TEST_F(ErrorChannel, CapitalsChooseStandardOutput) {
     setenv("ERROR", "STDOUT", 1);
     EXPECT_EQ(outputOf([] { Error("%d\n", 1); }), "1\n");

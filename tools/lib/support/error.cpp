@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "platform/dos/program.h"
 #include "tools/lib/support/settings.h"
 
 namespace tools {
@@ -13,12 +14,24 @@ constexpr std::size_t MaxErrorFileName = 127;
 std::optional<std::string> destination; // the value of ERROR, from the first message on
 std::string* capturedText = nullptr;
 
+// The error file is a text file: on the suite's drives its lines end in CR LF, as DOS writes them.
+std::string asText(std::string message) {
+    if (!dos::hasMachine()) {
+        return message;
+    }
+    for (std::size_t end = message.find('\n'); end != std::string::npos;
+         end = message.find('\n', end + 2)) {
+        message.insert(end, 1, '\r');
+    }
+    return message;
+}
+
 // The file is closed after every message, so what was said survives a crash.
 void writeErrorFile(const std::string& name, bool isFirst, std::string_view format,
                     FormatArguments arguments) {
     try {
         dos::File file = isFirst ? dos::File::create(name) : dos::File::append(name);
-        fprintv(file, format, arguments);
+        file.write(asText(sprintv(format, arguments)));
     } catch (const dos::Error&) {
         dos::printError(formatted("Error: Can't open error file '%s' for output!\n", name));
         ourExit(ExitCode::Fatal);
