@@ -23,32 +23,30 @@ constexpr rgba8 atEdge(rgba8 colour, Edges edges) {
     return colour;
 }
 
-// A place in a line of runs.
+// A place in a line of runs. mergeV steps through every pixel of a busy line with it, so it is kept
+// to a few instructions.
 class RunCursor {
 public:
-    explicit RunCursor(std::span<const sbrun> runs) : next_(runs.begin()), end_(runs.end()) {}
+    explicit RunCursor(std::span<const sbrun> runs)
+        : next_(runs.data()), end_(runs.data() + runs.size()) {}
 
-    // Moves on to a run that has pixels left, if there is one.
-    bool findPixels() {
+    // Moves on to a run with pixels left, and gives their number: 0 when the runs have ended.
+    int settle() {
         while (left_ == 0) {
             if (next_ == end_) {
-                return false;
+                return 0;
             }
-            colour_ = next_->colour;
-            left_ = next_->count;
-            ++next_;
+            left_ = next_++->count;
         }
-        return true;
+        return left_;
     }
 
-    rgba8 colour() const { return colour_; }
-    int left() const { return left_; }
+    rgba8 colour() const { return next_[-1].colour; } // of the run that settle() found
     void advance(int pixels) { left_ -= pixels; }
 
 private:
-    std::span<const sbrun>::iterator next_;
-    std::span<const sbrun>::iterator end_;
-    rgba8 colour_;
+    const sbrun* next_;
+    const sbrun* end_;
     int left_ = 0;
 };
 
@@ -83,22 +81,24 @@ private:
 std::optional<std::span<sbrun>> mergeV(int width, std::span<const sbrun> upper,
                                        std::span<const sbrun> middle, std::span<const sbrun> lower,
                                        std::span<sbrun> output) {
+    // Each step ends where the first of the three runs does; on a busy line that is every pixel.
     RunCursor above(upper);
     RunCursor centre(middle);
     RunCursor below(lower);
-    RunList merged(output);
+    sbrun* merged = output.data();
     for (int covered = 0; covered < width;) {
-        if (!above.findPixels() || !centre.findPixels() || !below.findPixels()) {
+        const int count = std::min(std::min(above.settle(), centre.settle()), below.settle());
+        if (count == 0) {
             return std::nullopt;
         }
-        const int count = std::min(std::min(above.left(), centre.left()), below.left());
-        merged.add(average(above.colour(), centre.colour(), below.colour()), count);
+        *merged++ = {average(above.colour(), centre.colour(), below.colour()),
+                     static_cast<std::uint16_t>(count)};
         above.advance(count);
         centre.advance(count);
         below.advance(count);
         covered += count;
     }
-    return merged.runs();
+    return output.first(merged - output.data());
 }
 
 std::span<rgba8> mergeHPixels(std::span<rgba8> pixels, Edges edges) {
@@ -116,22 +116,22 @@ std::span<sbrun> mergeHRuns(std::span<const sbrun> source, std::span<sbrun> dest
                             Edges edges) {
     RunList halved(destination);
     RunCursor line(source);
-    line.findPixels();
+    line.settle();
 
     // What has been seen of the next output pixel: its left neighbour, and perhaps its centre.
     rgba8 left = atEdge(line.colour(), edges);
     std::optional<rgba8> centre;
     line.advance(1);
 
-    for (; line.findPixels(); line.advance(line.left())) {
+    for (int count = line.settle(); count > 0; line.advance(count), count = line.settle()) {
         const rgba8 colour = line.colour();
         const int needed = centre ? 1 : 2;
-        if (line.left() < needed) {
+        if (count < needed) {
             centre = colour;
             continue;
         }
         // One pixel straddles the start of the run; the others lie wholly inside it.
-        const int inside = line.left() - needed;
+        const int inside = count - needed;
         halved.add(average(left, centre.value_or(colour), colour), 1);
         halved.add(colour, inside / 2);
         left = colour;

@@ -148,14 +148,19 @@ TEST_F(Filter, HorizontalPassEqualsThePlainFilterInBothForms) {
 
 // The one place where the two forms differ shows which of them the threshold has chosen.
 TEST_F(Filter, TransparentEdgeOfAnOddLineIsRoundedTwiceInRunForm) {
-    const auto halved = [&](const Pixels& line, std::int16_t threshold) {
+    const auto halved = [&](const Pixels& line, std::int16_t threshold, std::int16_t times = 1) {
         return filtered({line},
-                        {.horizontal = 1, .threshold = threshold, .edges = Edges::Transparent})
+                        {.horizontal = times, .threshold = threshold, .edges = Edges::Transparent})
             .front();
     };
     const Pixels line = withOpacities({8, 8, 8, 8, 8, 8, 3}); // 7 pixels / 2 runs = 3
     EXPECT_EQ(halved(line, 3), withOpacities({6, 8, 6}));
     EXPECT_EQ(halved(line, 2), withOpacities({6, 8, 5}));
+    // The form is chosen once for the line, and the next halving carries the difference on:
+    // (0 + 16 + 0) / 4 on pixels; on runs (0 + 16 + 5) / 4 = 5, less the edge's share again,
+    // (4 x 5 - 5) / 4 = 3.
+    EXPECT_EQ(halved(line, 3, 2), withOpacities({4}));
+    EXPECT_EQ(halved(line, 2, 2), withOpacities({3}));
     EXPECT_EQ(halved(withOpacities({8, 8, 8, 8, 8, 8, 8}), 0), withOpacities({6, 8, 6}));
     EXPECT_EQ(halved(withOpacities({0, 0, 3}), 0), withOpacities({0}));
 }

@@ -37,6 +37,20 @@ public:
         return step();
     }
 
+    // The elements that the buffer holds and that are still to be taken, refilling it first when
+    // it has none; no bytes when the data has ended. A reader that walks them in its own loop
+    // says how many it took with skipElements.
+    base::ByteView takeBlock() {
+        if (next_ == end_ && !fileFill()) {
+            return {};
+        }
+        return {next_, end_};
+    }
+
+    void skipElements(std::size_t count) { next_ += count * elemSize_; }
+
+    std::size_t elementSize() const { return elemSize_; }
+
     // The place for the next element. After the last, the writer calls fileFlush(Final).
     base::ByteSpan takeSlot() {
         if (next_ == end_) {
@@ -44,6 +58,17 @@ public:
         }
         return step();
     }
+
+    // The free slots of the buffer, making room first when it has none. A writer that fills them
+    // in its own loop says how many it filled with fillSlots.
+    base::ByteSpan takeSlots() {
+        if (next_ == end_) {
+            fileFlush(Flush::MakeRoom);
+        }
+        return {next_, end_};
+    }
+
+    void fillSlots(std::size_t count) { next_ += count * elemSize_; }
 
     void fileFlush(Flush mode);
 

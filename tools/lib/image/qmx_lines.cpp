@@ -104,7 +104,8 @@ bool QMXImage::sbrun2fstrm(std::span<sbrun>& runs) {
         runs = compactsbrun(runs);
     }
     switch (header.format) {
-    case QMXIMG_6LHRUN: return stored::putLine(Routine, output, runs, stored::putSixByteRun);
+    case QMXIMG_6LHRUN:
+        return stored::putEachInItsSlot(Routine, output, runs, stored::encodeSixByteRun);
     case QMXIMG_RGBA8PIX:
     case QMXIMG_COLORMAP:
         return stored::putLine(Routine, output, runs, [this](FileStream& stream, sbrun run) {

@@ -59,24 +59,30 @@ inline Image::Count readError(std::string_view routine) {
     return std::nullopt;
 }
 
-// Empty runs are skipped and the last is cut at the line's end, so the line never overflows.
+// Empty runs are skipped and the last is cut at the line's end, so the line never overflows. The
+// elements are walked a bufferful at a time, in locals that the line's bytes cannot alias.
 template <typename Decoder, typename Collector> Image::Count
 takeLine(std::string_view routine, FileStream* stream, Decoder decode, Collector into) {
     if (stream == nullptr) {
         return readError(routine);
     }
+    const std::size_t size = stream->elementSize();
     for (std::size_t wanted = into.line.size(); wanted > 0;) {
-        const base::ByteView element = stream->takeElement();
-        if (element.empty()) {
+        const base::ByteView block = stream->takeBlock();
+        if (block.empty()) {
             return readError(routine);
         }
-        auto run = decode(element);
-        auto& length = lengthOf(run);
-        if (length > 0) {
-            length = std::min<std::size_t>(length, wanted);
-            wanted -= length;
-            into.add(run);
+        auto element = block.begin();
+        for (; element != block.end() && wanted > 0; element += size) {
+            auto run = decode(base::ByteView(element, size));
+            auto& length = lengthOf(run);
+            if (length > 0) {
+                length = std::min<std::size_t>(length, wanted);
+                wanted -= length;
+                into.add(run);
+            }
         }
+        stream->skipElements((element - block.begin()) / size);
     }
     return into.count;
 }
@@ -98,10 +104,13 @@ inline void putAsPixels(FileStream& stream, sbrun run) {
     }
 }
 
-inline void putSixByteRun(FileStream& stream, sbrun run) {
-    const base::ByteSpan slot = stream.takeSlot();
+inline void encodeSixByteRun(base::ByteSpan slot, sbrun run) {
     base::store(slot.first<4>(), run.colour.word());
     base::store(slot.subspan<4, 2>(), run.count);
+}
+
+inline void putSixByteRun(FileStream& stream, sbrun run) {
+    encodeSixByteRun(stream.takeSlot(), run);
 }
 
 template <typename Element, typename Put>
@@ -111,6 +120,26 @@ bool putLine(std::string_view routine, FileStream* stream, std::span<Element> li
     }
     for (const Element& element : line) {
         put(*stream, element);
+    }
+    return true;
+}
+
+// For elements that take one slot each: the slots are filled a bufferful at a time, in locals that
+// the bytes being written cannot alias.
+template <typename Element, typename Encode>
+bool putEachInItsSlot(std::string_view routine, FileStream* stream, std::span<Element> line,
+                      Encode encode) {
+    if (stream == nullptr) {
+        return writeError(routine);
+    }
+    const std::size_t size = stream->elementSize();
+    for (auto element = line.begin(); element != line.end();) {
+        const base::ByteSpan slots = stream->takeSlots();
+        auto slot = slots.begin();
+        for (; slot != slots.end() && element != line.end(); slot += size) {
+            encode(base::ByteSpan(slot, size), *element++);
+        }
+        stream->fillSlots((slot - slots.begin()) / size);
     }
     return true;
 }
