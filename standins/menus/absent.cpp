@@ -12,19 +12,30 @@ namespace {
 
 using namespace frontend;
 
-void ReportAbsence(Workstation& station, std::string_view path) {
+// ferrow's main menu passes gantry one letter, and its More options menu passes gantry the two
+// directories and starts the other two. ferrow opens More options first when it is given "4".
+bool CameFromMoreOptions(std::string_view name, const dos::Arguments& arguments) {
+    return name != "gantry" || (!arguments.empty() && arguments.front().size() > 1);
+}
+
+void ReportAbsence(Workstation& station, std::string_view path, const dos::Arguments& arguments) {
     const std::string name = base::toLower(dos::splitName(dos::splitPath(path).name).stem);
     DisableBreakUnlessChkmem();
     ShowNotice(station, base::toUpper(name), name + " is not part of this installation.");
     TakeWaitingKey(); // the scan code of a cursor key would choose from ferrow's menu
-    ChainTo("ferrow.exe");
+    if (CameFromMoreOptions(name, arguments)) {
+        ChainToWithArgs("ferrow.exe", "4");
+    } else {
+        ChainTo("ferrow.exe");
+    }
 }
 
 } // namespace
 } // namespace standins
 
 int main(int argc, char** argv) {
-    return frontend::FrontEndMain(argc, argv, [&](frontend::Workstation& station, const auto&) {
-        standins::ReportAbsence(station, argv[0]);
-    });
+    return frontend::FrontEndMain(
+        argc, argv, [&](frontend::Workstation& station, const dos::Arguments& arguments) {
+            standins::ReportAbsence(station, argv[0], arguments);
+        });
 }

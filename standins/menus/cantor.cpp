@@ -15,14 +15,21 @@ using namespace frontend;
 constexpr std::size_t HeaderSize = 14;
 constexpr std::size_t RunSheetSize = 11890;
 
+// A file that cannot be read or written is reported, and the user may pick another.
 void HandOver(Workstation& station, const std::string& path) {
-    const base::Bytes kept = dos::readFile(path);
-    if (kept.size() != HeaderSize + RunSheetSize) {
-        ShowNotice(station, "", path + " is not a run sheet");
+    try {
+        const base::Bytes kept = dos::readFile(path);
+        if (kept.size() != HeaderSize + RunSheetSize) {
+            ShowNotice(station, "", path + " is not a run sheet");
+            return;
+        }
+        const base::ByteView bytes(kept);
+        dos::writeFile(station.Paths.WorkDirBS + "data1.tmp", bytes.first(HeaderSize));
+        dos::writeFile(station.Paths.WorkDirBS + "data2.tmp", bytes.last(RunSheetSize));
+    } catch (const dos::Error& error) {
+        ShowNotice(station, "", error.what());
         return;
     }
-    dos::writeFile(station.Paths.WorkDirBS + "data1.tmp", base::ByteView(kept).first(HeaderSize));
-    dos::writeFile(station.Paths.WorkDirBS + "data2.tmp", base::ByteView(kept).last(RunSheetSize));
     ChainTo("sequor.exe");
 }
 

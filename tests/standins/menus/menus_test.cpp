@@ -65,14 +65,35 @@ TEST_F(Menus, CantorHandsOverNothingElse) {
     pc.press(" torn\r");
     EXPECT_TRUE(pc.shows("d:\\ar\\torn.seq is not a run sheet"));
     EXPECT_FALSE(dos::isFile("e:\\wk\\data1.tmp"));
+
+    pc.fillDisk(100);
+    pc.press(" demo\r");
+    EXPECT_TRUE(pc.shows("Insufficient disk space"));
+    pc.press(" \r");
+    EXPECT_TRUE(pc.shows("TALO MAIN MENU")) << "the suite goes on";
+    EXPECT_FALSE(dos::isFile("e:\\wk\\data2.tmp"));
 }
 
-TEST_F(Menus, AnAbsentProgramSaysSoAndGoesBackToFerrow) {
-    for (const std::string name : {"gantry", "cadform", "presetr"}) {
-        pc.start(name);
+TEST_F(Menus, AnAbsentProgramSaysSoAndGoesBackToTheMenuThatChoseIt) {
+    constexpr int MoreOptions = 14;
+    testing_support::installScript("ferrow.exe", "test \"$*\" = 4 && exit " +
+                                                     std::to_string(MoreOptions) + "; exit " +
+                                                     std::to_string(Ferrow));
+    struct Case {
+        std::string name;
+        std::string arguments;
+        int exitCode;
+    };
+    for (const auto& [name, arguments, exitCode] :
+         std::vector<Case>{{"gantry", "R", Ferrow},
+                           {"gantry", "", Ferrow},
+                           {"gantry", "d:\\ar+d:\\ar", MoreOptions},
+                           {"cadform", "", MoreOptions},
+                           {"presetr", "", MoreOptions}}) {
+        pc.start(name, arguments);
         EXPECT_TRUE(pc.shows(name + " is not part of this installation."));
         pc.press(Key::Down);
-        EXPECT_EQ(pc.finish(), Ferrow);
+        EXPECT_EQ(pc.finish(), exitCode) << name << ' ' << arguments;
         EXPECT_FALSE(dos::keyWaiting());
     }
 }
