@@ -98,17 +98,21 @@ void MakeAndDisplay(Workstation& station, RenderChoices& choices) {
     }
 }
 
+// c!rrent.pl keeps the model that was shown last. The first tool draws from it, so it is copied
+// before the drawing, and a copy that fails leaves that tool nothing of this graph to draw.
 void ShowWireframe(Workstation& station, const std::string& modelPath) {
     const PathSettings& paths = station.Paths;
-    if (!CopyFile(paths, modelPath, "c!rrent.pl")) {
-        ShowError(station, modelPath + " could not be copied");
-    } else if (paths.SecondWireToolFlag) {
-        // This one sees to the display mode and the wait by itself.
+    const bool copied = CopyFile(paths, modelPath, "c!rrent.pl");
+    if (paths.SecondWireToolFlag) {
+        // This one reads the model itself, and sees to the display mode and the wait.
         ExecQmx(paths.WorkDirBS + "sketchy2.exe " + modelPath + " -c");
-    } else {
+    } else if (copied) {
         SetDisplayMode(ScreenMode::Vga640x480x16);
         ExecDos("sketchyg.exe c!rrent.pl -c");
         WaitThenSetDisplayMode(station, ScreenMode::Text);
+    }
+    if (!copied) {
+        ShowError(station, modelPath + " could not be copied");
     }
 }
 

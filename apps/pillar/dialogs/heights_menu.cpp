@@ -72,9 +72,9 @@ void SelectBarHeights(Workstation& station, BarGraph& graph, BarDesign& design,
     }
     switch (ScaleBarHeights(graph, design, *values, mode)) {
     case Scaling::Done: break;
-    case Scaling::NotFinite: ShowError(station, "Error: a cell holds no usable number"); break;
+    case Scaling::NotFinite: RefuseHeights(station, "Error: a cell holds no usable number"); break;
     case Scaling::TooLarge:
-        ShowError(station, "Error: the values are too large for an absolute scale");
+        RefuseHeights(station, "Error: the values are too large for an absolute scale");
         break;
     }
 }

@@ -53,9 +53,11 @@ bool MayReplaceGraph(Workstation& station, BarGraphState& state, std::string_vie
     return true;
 }
 
+// Its models go with it, so there is nothing to display until the next graph is made.
 void DiscardGraph(const PathSettings& paths, BarGraphState& state) {
     ResetBarGraph(state, ReadDefaultsRecord(paths));
     EraseBarWorkFiles(paths);
+    state.GraphMade = false;
 }
 
 void CreateGraph(Workstation& station, BarGraphState& state) {

@@ -28,7 +28,7 @@ struct BarGraphState {
 
     std::string CurrentFileName;
     bool LoadedFromFile = false;
-    bool GraphMade = false; // the last generation left its models; a reset does not change this
+    bool GraphMade = false; // the work directory holds the current graph's models
     bool CanSave = false;   // a graph was generated since the last reset
     bool NothingUnsaved = true;
 };

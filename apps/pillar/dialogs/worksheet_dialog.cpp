@@ -3,6 +3,7 @@
 #include <functional>
 #include <iterator>
 
+#include "apps/pillar/dialogs/errors.h"
 #include "apps/pillar/graph/bar_graph.h"
 #include "apps/pillar/graph/worksheet.h"
 #include "frontend/common/line_editors.h"
@@ -79,10 +80,7 @@ std::optional<CellRange> AskLotusRange(Workstation& station) {
 }
 
 std::nullopt_t Refuse(Workstation& station, std::string_view message) {
-    DrawTextWindow("ERROR");
-    ShowStatusLine("", "Bar Graph Menu", "");
-    WriteAt(NoticeColumn, NoticeRow, message);
-    WaitKeyOrButton(station);
+    RefuseHeights(station, message);
     return std::nullopt;
 }
 

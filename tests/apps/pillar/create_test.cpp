@@ -78,6 +78,13 @@ TEST_F(Creating, CannotGoOnWithoutHeights) {
     EXPECT_TRUE(pc.shows(MainMenu)) << "there is nothing to display or to save";
 }
 
+TEST_F(Creating, LeftUnmadeLeavesNothingOfTheGraphBeforeToDisplay) {
+    Create();
+    pc.press("CN\033M");
+    EXPECT_TRUE(pc.shows(MainMenu)) << "there is nothing to display";
+    EXPECT_FALSE(dos::isFile("e:\\wk\\noname.pl"));
+}
+
 TEST_F(Creating, TheTwentiethHeightEndsTheList) {
     pc.press("C\rSS");
     EXPECT_TRUE(pc.shows("Scale (Absolute: -100 \x1D 100)"));
@@ -140,6 +147,9 @@ TEST_F(Creating, FromAWorksheetSurvivesEveryMistake) {
          }) {
         pc.press("I" + mistake.keys);
         EXPECT_TRUE(pc.shows(mistake.message));
+        if (mistake.message.starts_with("Error")) {
+            EXPECT_TRUE(pc.shows("Bar Graph Menu")) << mistake.message;
+        }
         pc.press(" \r");
         ASSERT_TRUE(pc.shows("LOAD LOTUS FILE")) << "Enter must be refused";
     }
