@@ -220,6 +220,25 @@ TEST_F(Sequence, SuperSampledAndMergedWithEveryEffect) {
     EXPECT_EQ(frame.At(0, 0).opacity, 0);
 }
 
+TEST_F(Sequence, ALongLineOfLightsReachesLampsetWhole) {
+    // Key positions are 1.01 times what lampset is given.
+    SaveLightKey("far1.lit",
+                 sequor::LightList(3, {.Position = {-10'100'000, -10'100'000, 1'010'000},
+                                       .Colour = {255, 254, 253}}));
+    EditDemo([](sequor::RunSheet& sheet) { sheet.Lights = {{"FAR", "", "", 1, 24}}; });
+    Generate("\rt1\r\r");
+
+    // The batch up to the first frame's announcement: its header, and the lights of frame 1.
+    const std::string batch = dos::readTextFile(DemoBatch);
+    dos::writeFile(WorkDir + "lights.bat", batch.substr(0, batch.find("goto subr1")));
+    dos::enterDirectory("e:\\wk");
+    pc.command(WorkDir + "lights.bat");
+    dos::enterDirectory("c:\\talo");
+
+    const std::string light = " -l -10000000.00 -10000000.00 1000000.00 255 254 253";
+    EXPECT_EQ(dos::readTextFile(WorkDir + "templt1"), light + light + light + "\r\n");
+}
+
 TEST_F(Sequence, WireFramesHoldBothModels) {
     const auto faces = [](const std::string& name) {
         return standins::readScene(ArchiveDir + name).model.faces.size();

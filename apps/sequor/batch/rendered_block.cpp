@@ -27,14 +27,19 @@ void WritePlacing(BatchText& batch, const BatchJob& job, const Actor& actor,
     batch.Line("orrery tempfl.tmp ", actor.Stem, ".pl ", PlacementOptions(placement));
 }
 
-// Appends the models that have been waiting for this one, the latest first.
+// Appends the models that have been waiting for this one, the latest first. Each was placed in a
+// file of its own name, so one that shares the name with a later model has been overwritten.
 void WriteCombining(BatchText& batch, int frame, const Actor& actor,
                     std::vector<const Actor*>& waiting) {
+    std::vector<const Actor*> later{&actor};
     for (; !waiting.empty(); waiting.pop_back()) {
         const Actor& other = *waiting.back();
-        if (base::equalIgnoringCase(other.Stem, actor.Stem)) {
-            throw SameModelName(frame, other, actor);
+        for (const Actor* each : later) {
+            if (base::equalIgnoringCase(other.Stem, each->Stem)) {
+                throw SameModelName(frame, other, *each);
+            }
         }
+        later.push_back(&other);
         batch.Line("copy ", actor.Stem, ".pl/b+", other.Stem, ".pl>nul");
         batch.Line("erase ", other.Stem, ".pl");
     }

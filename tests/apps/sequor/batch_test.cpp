@@ -299,6 +299,13 @@ TEST_F(Batch, ModelsThatAreNotMergedJoinTheNextOneThatIs) {
     EXPECT_THAT(LinesWith(".pl/b+"), ElementsAre("copy C.pl/b+B.pl>nul", "copy C.pl/b+A.pl>nul"));
     EXPECT_THAT(Compose(job), HasSubstr("B.pl>nul\r\nerase B.pl\r\n"));
     EXPECT_EQ(MergeSteps().size(), 3U);
+
+    // Placed one after the other into a.pl, the second would take the first one's place.
+    job.Sheet.Models[3].EntryName = "a";
+    EXPECT_THAT([&] { Compose(job); },
+                testing::ThrowsMessage<Refusal>(HasSubstr(
+                    "model #2 and model #4 cannot becombined because they both have the model "
+                    "name: \"A.pl\"")));
 }
 
 TEST_F(Batch, WireFramesAreJoinedIntoOneModel) {
