@@ -55,6 +55,8 @@ TEST_F(Files, ThatCannotBeHandledEndTheOperationWithTheReason) {
     EXPECT_TRUE(pc.shows("d:\\ar\\r1.x  Duplicate file - can't RENAME"));
     pc.press("xcq\rx\r1\r3\rno\\s\r\r1\r");
     EXPECT_TRUE(pc.shows("d:\\ar\\q1.x  gave a DOS error - can't COPY"));
+    pc.press("xnq\rx\r1\r3\rno\\s\r\r1\r");
+    EXPECT_TRUE(pc.shows("d:\\ar\\q1.x  gave a DOS error - can't RENAME"));
     pc.press("xeq\rx\r1\r3\r");
     EXPECT_TRUE(pc.shows("d:\\ar\\q2.x  does not exist - can't ERASE"));
     pc.press("x");
