@@ -37,7 +37,9 @@ public:
     struct stat status() const;
 
 private:
-    using Buffer = std::array<std::uint8_t, 128 * 1024>;
+    // On a page boundary, as the file's pages are: the host copies several times slower into
+    // memory a few bytes past one.
+    struct alignas(4096) Buffer : std::array<std::uint8_t, 128 * 1024> {};
 
     std::size_t readFromDevice(base::ByteSpan bytes);
     void writeToDevice(base::ByteView bytes);
