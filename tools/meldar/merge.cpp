@@ -5,15 +5,15 @@
 namespace meldar {
 namespace {
 
-// (a + 2b + c) / 4 in each channel, rounded down. Two channels at a time share a word, with a
-// byte above each to take its carries.
+// (x + y) / 2 in each channel, rounded down, without carries from one channel into the next.
+constexpr std::uint32_t halfSum(std::uint32_t x, std::uint32_t y) {
+    return (x & y) + ((x ^ y) >> 1 & 0x7F7F7F7F);
+}
+
+// (a + 2b + c) / 4 in each channel, rounded down. Halving twice gives the same: with
+// a + c = 2m + r, the r / 2 that the first halving drops can never carry the second one over.
 constexpr rgba8 average(rgba8 a, rgba8 b, rgba8 c) {
-    constexpr std::uint32_t EveryOther = 0x00FF00FF;
-    const auto pair = [=](int shift) {
-        const auto of = [shift](rgba8 colour) { return colour.word() >> shift & EveryOther; };
-        return ((of(a) + 2 * of(b) + of(c)) >> 2 & EveryOther) << shift;
-    };
-    return rgba8::fromWord(pair(0) | pair(8));
+    return rgba8::fromWord(halfSum(halfSum(a.word(), c.word()), b.word()));
 }
 
 constexpr rgba8 atEdge(rgba8 colour, Edges edges) {
@@ -76,7 +76,35 @@ private:
     std::size_t size_ = 0;
 };
 
+// Halves a line of `size` pixels, two or more, into `halved`, which may be the line itself: output
+// pixel i is written only after the pixels 2i to 2i + 2 have been read.
+template <typename PixelAt>
+std::size_t halveLine(std::size_t size, PixelAt pixelAt, rgba8* halved, Edges edges) {
+    const std::size_t last = size / 2 - 1;
+    const rgba8 front = atEdge(pixelAt(0), edges);
+    // On a line of even length the final pixel is a centre, and its own right neighbour as well.
+    const rgba8 back = atEdge(pixelAt(size - 1), edges);
+    if (last == 0) {
+        halved[0] = average(front, pixelAt(1), back);
+        return 1;
+    }
+    halved[0] = average(front, pixelAt(1), pixelAt(2));
+    for (std::size_t i = 1; i < last; ++i) {
+        halved[i] = average(pixelAt(2 * i), pixelAt(2 * i + 1), pixelAt(2 * i + 2));
+    }
+    halved[last] = average(pixelAt(2 * last), pixelAt(2 * last + 1), back);
+    return last + 1;
+}
+
 } // namespace
+
+std::span<sbrun> mergeVPixels(std::span<const sbrun> upper, std::span<const sbrun> middle,
+                              std::span<const sbrun> lower, std::span<sbrun> output) {
+    for (std::size_t i = 0; i < middle.size(); ++i) {
+        output[i] = {average(upper[i].colour, middle[i].colour, lower[i].colour), 1};
+    }
+    return output.first(middle.size());
+}
 
 std::optional<std::span<sbrun>> mergeV(int width, std::span<const sbrun> upper,
                                        std::span<const sbrun> middle, std::span<const sbrun> lower,
@@ -102,14 +130,14 @@ std::optional<std::span<sbrun>> mergeV(int width, std::span<const sbrun> upper,
 }
 
 std::span<rgba8> mergeHPixels(std::span<rgba8> pixels, Edges edges) {
-    const std::size_t last = pixels.size() / 2 - 1;
-    pixels.front() = atEdge(pixels.front(), edges);
-    for (std::size_t i = 0; i < last; ++i) {
-        pixels[i] = average(pixels[2 * i], pixels[2 * i + 1], pixels[2 * i + 2]);
-    }
-    // On a line of even length the final pixel is a centre, and its own right neighbour as well.
-    pixels[last] = average(pixels[2 * last], pixels[2 * last + 1], atEdge(pixels.back(), edges));
-    return pixels.first(last + 1);
+    const auto pixelAt = [pixels](std::size_t i) { return pixels[i]; };
+    return pixels.first(halveLine(pixels.size(), pixelAt, pixels.data(), edges));
+}
+
+std::span<rgba8> mergeHPixelRuns(std::span<const sbrun> runs, std::span<rgba8> halved,
+                                 Edges edges) {
+    const auto pixelAt = [runs](std::size_t i) { return runs[i].colour; };
+    return halved.first(halveLine(runs.size(), pixelAt, halved.data(), edges));
 }
 
 std::span<sbrun> mergeHRuns(std::span<const sbrun> source, std::span<sbrun> destination,

@@ -21,8 +21,15 @@ std::optional<std::span<sbrun>> mergeV(int width, std::span<const sbrun> upper,
                                        std::span<const sbrun> middle, std::span<const sbrun> lower,
                                        std::span<sbrun> output);
 
+// The same for three lines of single pixels, each as long as the line: merged pixel by pixel.
+std::span<sbrun> mergeVPixels(std::span<const sbrun> upper, std::span<const sbrun> middle,
+                              std::span<const sbrun> lower, std::span<sbrun> output);
+
 // Halves a line of two pixels or more, in place.
 std::span<rgba8> mergeHPixels(std::span<rgba8> pixels, Edges edges);
+
+// The same from a line of two single-pixel runs or more, into pixels.
+std::span<rgba8> mergeHPixelRuns(std::span<const sbrun> runs, std::span<rgba8> halved, Edges edges);
 
 // The same pixels from runs, none of them empty. Only a transparent right edge on a line of odd
 // length can round another way.

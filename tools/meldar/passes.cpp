@@ -20,7 +20,8 @@ using tools::ExitCode;
     tools::ourExit(exitCode);
 }
 
-// Room for a line of runs, and the runs that it holds.
+// Room for a line of runs, and the runs that it holds. A line that has been read covers the width
+// with runs of a pixel or more, so one with as many runs as pixels is all single pixels.
 struct RunLine {
     explicit RunLine(int width) : buffer(width) {}
 
@@ -65,13 +66,15 @@ public:
     LineHalver(int width, const Options& options)
         : options_(options), spare_(width), pixels_(width) {}
 
-    void halve(RunLine& line) {
+    // Halved pixels go to the file as they are: the driver gathers them into runs as it encodes
+    // them, as pixelsToRuns would.
+    bool halveAndWrite(RunLine& line, tools::Image& output) {
         const auto averageRun = static_cast<int>(pixels_.size() / line.runs.size());
         if (averageRun > options_.threshold) {
             halveRuns(line);
-        } else {
-            halvePixels(line);
+            return output.sbrun2fstrm(line.runs);
         }
+        return output.rgba82fstrm(halvePixels(line));
     }
 
 private:
@@ -82,18 +85,36 @@ private:
         }
     }
 
-    void halvePixels(RunLine& line) {
-        std::span<rgba8> pixels = tools::runsToPixels(line.runs, pixels_);
-        for (int i = 0; i < options_.horizontal; ++i) {
+    std::span<rgba8> halvePixels(const RunLine& line) {
+        std::span<rgba8> pixels = pixels_;
+        int i = 0;
+        if (line.runs.size() == pixels_.size()) { // the first halving spares the expansion
+            pixels = mergeHPixelRuns(line.runs, pixels_, options_.edges);
+            ++i;
+        } else {
+            pixels = tools::runsToPixels(line.runs, pixels_);
+        }
+        for (; i < options_.horizontal; ++i) {
             pixels = mergeHPixels(pixels, options_.edges);
         }
-        line.runs = tools::pixelsToRuns(pixels, line.buffer);
+        return pixels;
     }
 
     const Options& options_;
     RunLine spare_;
     tools::Buffer<rgba8> pixels_;
 };
+
+// Busy lines, where every run is one pixel, are merged without walking their runs.
+std::optional<std::span<sbrun>> merge(int width, const RunLine& upper, const RunLine& middle,
+                                      const RunLine& lower, std::span<sbrun> merged) {
+    const auto pixels = static_cast<std::size_t>(width);
+    if (upper.runs.size() == pixels && middle.runs.size() == pixels &&
+        lower.runs.size() == pixels) {
+        return mergeVPixels(upper.runs, middle.runs, lower.runs, merged);
+    }
+    return mergeV(width, upper.runs, middle.runs, lower.runs, merged);
+}
 
 } // namespace
 
@@ -129,7 +150,7 @@ void verticalPass(tools::Image& input, tools::Image& output, const Options& opti
         if (transparent && y == 0) {
             lower.makeTransparent();
         }
-        auto runs = mergeV(width, upper.runs, middle.runs, lower.runs, merged);
+        auto runs = merge(width, upper, middle, lower, merged);
         if (!runs) {
             tools::Error("Bad input line \n");
             failAt(y, BadInputLine);
@@ -157,8 +178,7 @@ void horizontalPass(tools::Image& input, tools::Image& output, const Options& op
     LineSource source(input);
     for (int y = input.yres - 1; y >= 0; --y) {
         source.read(line);
-        halver.halve(line);
-        if (!output.sbrun2fstrm(line.runs)) {
+        if (!halver.halveAndWrite(line, output)) {
             failAt(y, ExitCode::ReadFailed); // every failure of this pass has the one code
         }
     }

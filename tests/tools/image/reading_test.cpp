@@ -78,6 +78,24 @@ TEST_F(Reading, StoredRunsAreMergedOnlyWithCompaction) {
     EXPECT_EQ(nextRuns(*image), (Runs{{Red, 3}, {Red, 5}}));
 }
 
+// A line of a thousand runs reaches the reader in several bufferfuls, and runs of one colour are
+// merged across their edges; a run that passes the line's end is cut there, in any bufferful.
+TEST_F(Reading, LongLineIsMergedAcrossBufferfuls) {
+    constexpr int Width = 1000;
+    Runs stored;
+    Runs merged;
+    for (int i = 0; i < Width / 2; ++i) {
+        const rgba8 colour = i % 2 == 0 ? Red : Blue;
+        stored.insert(stored.end(), {{colour, 1}, {colour, 0}, {colour, 1}});
+        merged.push_back({colour, 2});
+    }
+    stored.back().count = 9;
+    const auto image = open(ImageFile(11, Width, 2).runs(stored).runs(stored));
+    for (int line = 0; line < 2; ++line) {
+        EXPECT_EQ(nextRuns(*image), merged) << "line " << line;
+    }
+}
+
 TEST_F(Reading, TwoByteRunsComeOnlyFromIndexedImages) {
     std::vector<tbrun> line(3);
     EXPECT_EQ(open(sample(13, Order::Swapped))->fstrm2tbrun(line), 2U);

@@ -12,10 +12,11 @@ using ::testing::ElementsAre;
 class Writing : public ImageTest {
 protected:
     // Without a title or a date, so that the file equals one of the fixtures.
-    static Ref<QMXImage> create(ImgFormat format, Order order = Order::Standard) {
+    static Ref<QMXImage> create(ImgFormat format, Order order = Order::Standard,
+                                std::int16_t width = 3) {
         Ref<QMXImage> image = newQMXImage();
         image->date.clear();
-        image->xres = 3;
+        image->xres = width;
         image->yres = 2;
         image->swapped = order == Order::Swapped;
         EXPECT_TRUE(image->creatImage(Output, Creation::InPlace, format));
@@ -39,6 +40,28 @@ TEST_F(Writing, PixelsAndRunsAreStoredInTheFilesCode) {
             EXPECT_EQ(written(), sample(code, order).bytes());
         }
     }
+}
+
+// A line of a thousand runs leaves the writer in several bufferfuls, merged into runs of two
+// across their edges, and the caller's runs are merged in place as well.
+TEST_F(Writing, LongLineIsMergedAcrossBufferfuls) {
+    constexpr int Width = 1000;
+    Pixels pixels;
+    Runs merged;
+    for (int i = 0; i < Width / 2; ++i) {
+        const rgba8 colour = i % 2 == 0 ? Red : Blue;
+        pixels.insert(pixels.end(), {colour, colour});
+        merged.push_back({colour, 2});
+    }
+    const auto image = create(IMG_RGBA8RUN, Order::Standard, Width);
+    EXPECT_TRUE(image->rgba82fstrm(pixels));
+    Runs single(pixels.size());
+    std::ranges::transform(pixels, single.begin(), [](rgba8 pixel) { return sbrun{pixel, 1}; });
+    std::span<sbrun> line = single;
+    EXPECT_TRUE(image->sbrun2fstrm(line));
+    EXPECT_EQ(Runs(line.begin(), line.end()), merged);
+    EXPECT_TRUE(image->closeImage());
+    EXPECT_EQ(written(), ImageFile(11, Width, 2).runs(merged).runs(merged).bytes());
 }
 
 TEST_F(Writing, DestructionCompletesAnIndexedImageWithItsColourMap) {

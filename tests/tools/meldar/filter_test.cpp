@@ -72,14 +72,28 @@ Picture transposed(const Picture& picture) {
     return result;
 }
 
-// Runs of every short length, in colours that differ in all channels.
-Picture randomPicture(int width, int height) {
+// Runs of every short length, in colours that differ in all channels. A new colour comes once in
+// `oneIn` pixels on average: with 1 every run is a single pixel, as on a busy line.
+Picture randomPicture(int width, int height, unsigned oneIn = 3) {
     std::mt19937 random(width);
     Picture picture(height, Pixels(width));
     rgba8 colour;
     for (Pixels& line : picture) {
         for (rgba8& pixel : line) {
-            pixel = colour = random() % 3 == 0 ? rgba8::fromWord(random()) : colour;
+            pixel = colour = random() % oneIn == 0 ? rgba8::fromWord(random()) : colour;
+        }
+    }
+    return picture;
+}
+
+// Lines of single pixels take other paths through both passes than lines of longer runs, and a
+// picture may change from one kind to the other between lines.
+Picture busyAndCalm(int width, int height) {
+    Picture picture = randomPicture(width, height);
+    const Picture busy = randomPicture(width, height, 1);
+    for (int y = 0; y < height; ++y) {
+        if (y % 4 != 3) { // so that both passes see three busy lines together, with -e or without
+            picture[y] = busy[y];
         }
     }
     return picture;
@@ -108,7 +122,7 @@ TEST_F(Filter, VerticalPassEqualsThePlainFilterOnEveryColumn) {
     for (const bool extend : {false, true}) {
         for (const Edges edges : {Edges::AsTheyAre, Edges::Transparent}) {
             for (int height = extend ? 2 : 3; height <= 8; ++height) {
-                const Picture picture = randomPicture(40, height);
+                const Picture picture = busyAndCalm(40, height);
                 Picture columns = transposed(picture);
                 for (Pixels& column : columns) {
                     column = plainlyHalved(column, extend, edges);
@@ -125,7 +139,7 @@ TEST_F(Filter, HorizontalPassEqualsThePlainFilterInBothForms) {
     constexpr std::int16_t AlwaysRuns = 0;
     constexpr std::int16_t AlwaysPixels = 1000;
     const auto check = [&](int width, const Options& options) {
-        const Picture picture = randomPicture(width, 30);
+        const Picture picture = busyAndCalm(width, 30);
         Picture expected = picture;
         for (Pixels& line : expected) {
             for (int i = 0; i < options.horizontal; ++i) {

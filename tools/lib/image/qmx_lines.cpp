@@ -58,9 +58,13 @@ Image::Count QMXImage::fstrm2rgba8(std::span<rgba8> pixels) {
 }
 
 Image::Count QMXImage::fstrm2sbrun(std::span<sbrun> runs) {
-    const Count taken = takeLine("QMXfstrm2sbrun", stored::IntoRuns<sbrun>{runs});
+    constexpr std::string_view Routine = "QMXfstrm2sbrun";
     // Stored pixels are always gathered into runs; stored runs may be wanted as they are.
     const bool storesRuns = header.format == QMXIMG_6LHRUN || hasIndexedRuns(header.format);
+    if (compact && header.format == QMXIMG_6LHRUN) {
+        return stored::takeCompactSixByteRuns(Routine, streamFor(Mode::Reading), runs);
+    }
+    const Count taken = takeLine(Routine, stored::IntoRuns<sbrun>{runs});
     return taken && (compact || !storesRuns) ? compactsbrun(runs.first(*taken)).size() : taken;
 }
 
@@ -83,7 +87,7 @@ bool QMXImage::rgba82fstrm(std::span<const rgba8> pixels) {
         if (output == nullptr) {
             return stored::writeError(Routine);
         }
-        forEachRun(pixels, [output](sbrun run) { stored::putSixByteRun(*output, run); });
+        stored::putPixelsAsSixByteRuns(*output, pixels);
         return true;
     case QMXIMG_RGBA8PIX:
     case QMXIMG_COLORMAP:
@@ -100,6 +104,11 @@ bool QMXImage::rgba82fstrm(std::span<const rgba8> pixels) {
 bool QMXImage::sbrun2fstrm(std::span<sbrun>& runs) {
     constexpr std::string_view Routine = "QMXsbrun2fstrm";
     FileStream* const output = streamFor(Mode::Writing);
+    if (compact && output != nullptr && header.format == QMXIMG_6LHRUN) {
+        // The usual case, and the one where lines are longest: merged as they are encoded.
+        runs = stored::putCompactSixByteRuns(*output, runs);
+        return true;
+    }
     if (compact) {
         runs = compactsbrun(runs);
     }

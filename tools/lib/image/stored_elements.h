@@ -87,6 +87,53 @@ takeLine(std::string_view routine, FileStream* stream, Decoder decode, Collector
     return into.count;
 }
 
+// What takeLine does for six-byte runs into IntoRuns, followed by compactsbrun, in one walk: the
+// loop that busy pictures spend their reading in. It works on the runs' words, not on sbrun
+// values, which the compiler would keep in memory.
+inline Image::Count takeCompactSixByteRuns(std::string_view routine, FileStream* stream,
+                                           std::span<sbrun> line) {
+    if (stream == nullptr) {
+        return readError(routine);
+    }
+    const std::size_t size = stream->elementSize();
+    sbrun* const first = line.data();
+    sbrun* next = first;
+    std::uint64_t lastColour = std::uint64_t{1} << 32; // no colour's word, before the first run
+    for (std::size_t wanted = line.size(); wanted > 0;) {
+        const base::ByteView block = stream->takeBlock();
+        if (block.empty()) {
+            return readError(routine);
+        }
+        const std::uint8_t* element = block.data();
+        const std::uint8_t* const end = element + block.size();
+        while (element != end) {
+            const auto colour = base::load<std::uint32_t>(base::ByteView(element, 4).first<4>());
+            const std::size_t length =
+                base::load<std::uint16_t>(base::ByteView(element + 4, 2).first<2>());
+            element += size;
+            const auto put = [&](std::size_t count) {
+                if (colour == lastColour) {
+                    next[-1].count = static_cast<std::uint16_t>(next[-1].count + count);
+                } else {
+                    *next++ = {rgba8::fromWord(colour), static_cast<std::uint16_t>(count)};
+                    lastColour = colour;
+                }
+            };
+            // Most runs are neither empty nor the line's last, and they take one test.
+            if (length - 1 < wanted - 1) {
+                wanted -= length;
+                put(length);
+            } else if (length > 0) {
+                put(wanted);
+                wanted = 0;
+                break;
+            }
+        }
+        stream->skipElements((element - block.data()) / size);
+    }
+    return next - first;
+}
+
 // --- Writing
 
 inline bool writeError(std::string_view routine) {
@@ -142,6 +189,54 @@ bool putEachInItsSlot(std::string_view routine, FileStream* stream, std::span<El
         stream->fillSlots((slot - slots.begin()) / size);
     }
     return true;
+}
+
+// What compactsbrun and then putEachInItsSlot with encodeSixByteRun do, in one walk over the
+// line, on the runs' words. Gives the merged runs, which are left at the line's front.
+inline std::span<sbrun> putCompactSixByteRuns(FileStream& stream, std::span<sbrun> line) {
+    const std::size_t size = stream.elementSize();
+    sbrun* kept = line.data();
+    const sbrun* next = line.data();
+    const sbrun* const end = next + line.size();
+    while (next != end) {
+        const base::ByteSpan slots = stream.takeSlots();
+        std::uint8_t* slot = slots.data();
+        std::uint8_t* const lastSlot = slot + slots.size();
+        for (; slot != lastSlot && next != end; slot += size) {
+            const std::uint32_t colour = next->colour.word();
+            auto count = next->count;
+            for (++next; next != end && next->colour.word() == colour; ++next) {
+                count = static_cast<std::uint16_t>(count + next->count);
+            }
+            *kept++ = {rgba8::fromWord(colour), count};
+            base::store(base::ByteSpan(slot, 4).first<4>(), colour);
+            base::store(base::ByteSpan(slot + 4, 2).first<2>(), count);
+        }
+        stream.fillSlots((slot - slots.data()) / size);
+    }
+    return line.first(kept - line.data());
+}
+
+// What forEachRun with putSixByteRun does, a bufferful of slots at a time.
+inline void putPixelsAsSixByteRuns(FileStream& stream, std::span<const rgba8> pixels) {
+    const std::size_t size = stream.elementSize();
+    const rgba8* next = pixels.data();
+    const rgba8* const end = next + pixels.size();
+    while (next != end) {
+        const base::ByteSpan slots = stream.takeSlots();
+        std::uint8_t* slot = slots.data();
+        std::uint8_t* const lastSlot = slot + slots.size();
+        for (; slot != lastSlot && next != end; slot += size) {
+            const std::uint32_t colour = next->word();
+            const rgba8* const start = next;
+            for (++next; next != end && next->word() == colour; ++next) {
+            }
+            base::store(base::ByteSpan(slot, 4).first<4>(), colour);
+            base::store(base::ByteSpan(slot + 4, 2).first<2>(),
+                        static_cast<std::uint16_t>(next - start));
+        }
+        stream.fillSlots((slot - slots.data()) / size);
+    }
 }
 
 } // namespace tools::stored
