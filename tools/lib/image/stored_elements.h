@@ -151,13 +151,14 @@ inline void putAsPixels(FileStream& stream, sbrun run) {
     }
 }
 
-inline void encodeSixByteRun(base::ByteSpan slot, sbrun run) {
-    base::store(slot.first<4>(), run.colour.word());
-    base::store(slot.subspan<4, 2>(), run.count);
+// The run's colour as a word, as the busiest loops hold it.
+inline void storeSixByteRun(base::ByteSpan slot, std::uint32_t colour, std::uint16_t count) {
+    base::store(slot.first<4>(), colour);
+    base::store(slot.subspan<4, 2>(), count);
 }
 
-inline void putSixByteRun(FileStream& stream, sbrun run) {
-    encodeSixByteRun(stream.takeSlot(), run);
+inline void encodeSixByteRun(base::ByteSpan slot, sbrun run) {
+    storeSixByteRun(slot, run.colour.word(), run.count);
 }
 
 template <typename Element, typename Put>
@@ -171,72 +172,63 @@ bool putLine(std::string_view routine, FileStream* stream, std::span<Element> li
     return true;
 }
 
-// For elements that take one slot each: the slots are filled a bufferful at a time, in locals that
-// the bytes being written cannot alias.
+// Fills the stream's slots a bufferful at a time, in locals that the bytes being written cannot
+// alias. Each call of encodeNext encodes what `next` points at into one slot, and moves `next` on
+// past what it took; the walk ends when `next` reaches `end`.
+template <typename Iterator, typename EncodeNext>
+void putSlotBySlot(FileStream& stream, Iterator next, Iterator end, EncodeNext encodeNext) {
+    const std::size_t size = stream.elementSize();
+    while (next != end) {
+        const base::ByteSpan slots = stream.takeSlots();
+        std::uint8_t* slot = slots.data();
+        std::uint8_t* const lastSlot = slot + slots.size();
+        for (; slot != lastSlot && next != end; slot += size) {
+            encodeNext(base::ByteSpan(slot, size), next);
+        }
+        stream.fillSlots((slot - slots.data()) / size);
+    }
+}
+
+// For elements that take one slot each.
 template <typename Element, typename Encode>
 bool putEachInItsSlot(std::string_view routine, FileStream* stream, std::span<Element> line,
                       Encode encode) {
     if (stream == nullptr) {
         return writeError(routine);
     }
-    const std::size_t size = stream->elementSize();
-    for (auto element = line.begin(); element != line.end();) {
-        const base::ByteSpan slots = stream->takeSlots();
-        auto slot = slots.begin();
-        for (; slot != slots.end() && element != line.end(); slot += size) {
-            encode(base::ByteSpan(slot, size), *element++);
-        }
-        stream->fillSlots((slot - slots.begin()) / size);
-    }
+    putSlotBySlot(*stream, line.begin(), line.end(),
+                  [&](base::ByteSpan slot, auto& next) { encode(slot, *next++); });
     return true;
 }
 
 // What compactsbrun and then putEachInItsSlot with encodeSixByteRun do, in one walk over the
 // line, on the runs' words. Gives the merged runs, which are left at the line's front.
 inline std::span<sbrun> putCompactSixByteRuns(FileStream& stream, std::span<sbrun> line) {
-    const std::size_t size = stream.elementSize();
     sbrun* kept = line.data();
-    const sbrun* next = line.data();
-    const sbrun* const end = next + line.size();
-    while (next != end) {
-        const base::ByteSpan slots = stream.takeSlots();
-        std::uint8_t* slot = slots.data();
-        std::uint8_t* const lastSlot = slot + slots.size();
-        for (; slot != lastSlot && next != end; slot += size) {
-            const std::uint32_t colour = next->colour.word();
-            auto count = next->count;
-            for (++next; next != end && next->colour.word() == colour; ++next) {
-                count = static_cast<std::uint16_t>(count + next->count);
-            }
-            *kept++ = {rgba8::fromWord(colour), count};
-            base::store(base::ByteSpan(slot, 4).first<4>(), colour);
-            base::store(base::ByteSpan(slot + 4, 2).first<2>(), count);
-        }
-        stream.fillSlots((slot - slots.data()) / size);
-    }
+    const sbrun* const end = line.data() + line.size();
+    putSlotBySlot(stream, static_cast<const sbrun*>(line.data()), end,
+                  [&](base::ByteSpan slot, const sbrun*& next) {
+                      const std::uint32_t colour = next->colour.word();
+                      auto count = next->count;
+                      for (++next; next != end && next->colour.word() == colour; ++next) {
+                          count = static_cast<std::uint16_t>(count + next->count);
+                      }
+                      *kept++ = {rgba8::fromWord(colour), count};
+                      storeSixByteRun(slot, colour, count);
+                  });
     return line.first(kept - line.data());
 }
 
-// What forEachRun with putSixByteRun does, a bufferful of slots at a time.
+// What forEachRun with encodeSixByteRun for each run would do, a bufferful of slots at a time.
 inline void putPixelsAsSixByteRuns(FileStream& stream, std::span<const rgba8> pixels) {
-    const std::size_t size = stream.elementSize();
-    const rgba8* next = pixels.data();
-    const rgba8* const end = next + pixels.size();
-    while (next != end) {
-        const base::ByteSpan slots = stream.takeSlots();
-        std::uint8_t* slot = slots.data();
-        std::uint8_t* const lastSlot = slot + slots.size();
-        for (; slot != lastSlot && next != end; slot += size) {
-            const std::uint32_t colour = next->word();
-            const rgba8* const start = next;
-            for (++next; next != end && next->word() == colour; ++next) {
-            }
-            base::store(base::ByteSpan(slot, 4).first<4>(), colour);
-            base::store(base::ByteSpan(slot + 4, 2).first<2>(),
-                        static_cast<std::uint16_t>(next - start));
+    const rgba8* const end = pixels.data() + pixels.size();
+    putSlotBySlot(stream, pixels.data(), end, [end](base::ByteSpan slot, const rgba8*& next) {
+        const std::uint32_t colour = next->word();
+        const rgba8* const start = next;
+        for (++next; next != end && next->word() == colour; ++next) {
         }
-        stream.fillSlots((slot - slots.data()) / size);
-    }
+        storeSixByteRun(slot, colour, static_cast<std::uint16_t>(next - start));
+    });
 }
 
 } // namespace tools::stored
