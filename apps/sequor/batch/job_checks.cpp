@@ -26,6 +26,7 @@ void CheckName(const std::string& subject, std::string name) {
 
 // For a name that the tools are given without a directory in front of it.
 void CheckBareName(const std::string& subject, const std::string& name) {
+    CheckStem(subject, name);
     CheckName(subject, name);
     if (name.starts_with('-')) {
         throw Refusal(subject + " has the name " + Quoted(name) + ", but a name cannot",
@@ -111,6 +112,13 @@ void CheckOutputNames(const BatchJob& job) {
 }
 
 } // namespace
+
+void CheckStem(const std::string& subject, const std::string& name) {
+    if (name.empty()) {
+        throw Refusal(subject + " has the name " + Quoted(name) + ",",
+                      "but a name cannot be empty");
+    }
+}
 
 void CheckJob(const BatchJob& job) {
     CheckBareName("The sequence", job.Sheet.SequenceName);

@@ -1,5 +1,7 @@
 #include "apps/sequor/batch/merging.h"
 
+#include "apps/sequor/batch/job_checks.h"
+
 namespace sequor {
 namespace {
 
@@ -12,9 +14,14 @@ bool Pans(const BatchJob& job, const Frame& frame) {
            frame.Backdrop->Size.Width > job.Options.SequenceResolution.Width;
 }
 
+std::string BackgroundImage(const BatchJob& job, const Background& background) {
+    CheckStem("Background #" + std::to_string(background.Number), background.Entry.EntryName);
+    return job.Options.ArchiveDirBS + background.Entry.EntryName + ".6rn";
+}
+
 std::string BackgroundFile(const BatchJob& job, const Frame& frame) {
-    return job.Options.ArchiveDirBS + (Pans(job, frame) ? std::string(PannedBackground)
-                                                        : frame.Backdrop->Entry.EntryName + ".6rn");
+    return Pans(job, frame) ? job.Options.ArchiveDirBS + std::string(PannedBackground)
+                            : BackgroundImage(job, *frame.Backdrop);
 }
 
 } // namespace
@@ -25,14 +32,15 @@ void WritePanning(BatchText& batch, const BatchJob& job, const Frame& frame) {
     }
     const std::string& archive = job.Options.ArchiveDirBS;
     const ImageSize picture = job.Options.SequenceResolution;
-    const auto& [entry, size] = *frame.Backdrop;
-    const int dx =
-        Spread(0, picture.Width - size.Width, entry.FrameInEntry(frame.Number), entry.FrameCount());
-    const int dy = picture.Height - size.Height;
+    const Background& background = *frame.Backdrop;
+    const RunSheetEntry& entry = background.Entry;
+    const int dx = Spread(0, picture.Width - background.Size.Width,
+                          entry.FrameInEntry(frame.Number), entry.FrameCount());
+    const int dy = picture.Height - background.Size.Height;
 
     batch.Line("canvasr ", archive, EmptyCanvas, " 0 0 0 0 ", picture.Width, " ", picture.Height);
-    batch.Line("joinery -d -F ", dx, " ", dy, " ", archive, EmptyCanvas, " ", archive,
-               entry.EntryName, ".6rn ", archive, PannedBackground);
+    batch.Line("joinery -d -F ", dx, " ", dy, " ", archive, EmptyCanvas, " ",
+               BackgroundImage(job, background), " ", archive, PannedBackground);
 }
 
 void WritePanningCleanUp(BatchText& batch, const BatchJob& job, const Frame& frame) {

@@ -23,9 +23,9 @@ Scene::Scene(const BatchJob& job, PathSlotTable& slots, PathNotice notice)
         LoadModel(model);
     }
     const ImageSize screen{job.Display.ModeWidth, job.Display.ModeHeight};
-    for (const RunSheetEntry& entry : job.Sheet.Backgrounds) {
+    for (int number = 1; const RunSheetEntry& entry : job.Sheet.Backgrounds) {
         backgrounds_.push_back(
-            {entry, archive_.BackgroundImageSize(entry.EntryName).value_or(screen)});
+            {entry, archive_.BackgroundImageSize(entry.EntryName).value_or(screen), number++});
     }
 }
 

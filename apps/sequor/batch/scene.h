@@ -17,6 +17,7 @@ namespace sequor {
 struct Background {
     const RunSheetEntry& Entry;
     ImageSize Size;
+    int Number = 0; // in the table
 };
 
 // A model that is active in a frame.

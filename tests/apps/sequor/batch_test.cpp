@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "apps/sequor/batch/scene.h"
 #include "platform/base/text.h"
 #include "tests/apps/sequor/fixtures.h"
@@ -472,6 +474,33 @@ TEST_F(Batch, NoNameCanChangeWhatALineDoes) {
         *name = sound;
     }
     EXPECT_THAT(Compose(job), Not(IsEmpty()));
+}
+
+TEST_F(Batch, AnEmptyNameIsRefusedWhereAFileWouldBeNamedByIt) {
+    AddBackground("SKY", {640, 480});
+    job.Sheet.Lights = {{"", "", "", 1, 4}}; // it has no key files, and so no lights
+    EXPECT_THAT(LinesWith(">templt1"), IsEmpty());
+
+    RunSheet& sheet = job.Sheet;
+    for (const auto& [name, subject] : std::vector<std::pair<std::string*, std::string>>{
+             {&sheet.SequenceName, "The sequence"},
+             {&sheet.Models[0].EntryName, "Model #1"},
+             {&sheet.Backgrounds[0].EntryName, "Background #1"}}) {
+        const std::string sound = std::exchange(*name, "");
+        EXPECT_THAT([&] { Compose(job); },
+                    testing::ThrowsMessage<Refusal>(
+                        subject + " has the name \"\",but a name cannot be empty"))
+            << subject;
+        *name = sound;
+    }
+
+    // Wire frames are drawn without the background, unless it is wide enough to pan.
+    sheet.Backgrounds = {{"", "", "", 1, 4}};
+    job.Options.RenderedFlag = false;
+    job.Options.WireframeMode = Wireframes::Plain;
+    EXPECT_THAT(LinesWith("\\.6rn"), IsEmpty());
+    job.Options.SequenceResolution = {320, 240};
+    EXPECT_THAT([&] { Compose(job); }, testing::ThrowsMessage<Refusal>(HasSubstr("Background #1")));
 }
 
 TEST_F(Batch, WhatIsBeyondTheLimitsIsRefusedByName) {

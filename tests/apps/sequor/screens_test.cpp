@@ -256,6 +256,10 @@ TEST_F(Sequor, SaysWhyItAbandonsABatch) {
     sheet.Cameras = {{"LINE", "TWELVE CHARS", "", 3, 4}};
     expectMessage(12, "The point of attention of camera #1 has the name \"TWELVE CHARS\",",
                   R"(but a name cannot hold a blank, a control character or \ / * ? > < | + % :)");
+    sheet.SequenceName = "";
+    expectMessage(12, "The sequence has the name \"\",", "but a name cannot be empty");
+    sheet.Models[0].EntryName = "";
+    expectMessage(12, "Model #1 has the name \"\",", "but a name cannot be empty");
     sheet.Models.push_back({"CUBE", "LINE", "MODEL", 3, 4});
     sheet.Effects[0].MergeFlag = 0;
     expectMessage(12, "In frame #3, model #1 and model #2 cannot be",
