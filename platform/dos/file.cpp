@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 
+#include <cerrno>
+
 #include "platform/dos/channel.h"
 #include "platform/dos/directory.h"
 #include "platform/machine/machine.h"
@@ -9,12 +11,37 @@
 namespace dos {
 namespace {
 
-File openPath(std::string_view path, int flags) {
-    File file = openOnHost(hostPath(path), flags, path);
+namespace fs = std::filesystem;
+
+File openHostPath(const fs::path& host, std::string_view path, int flags) {
+    File file = openOnHost(host, flags, path);
     if (S_ISDIR(file.channel().status().st_mode)) {
         throw Error(Code::AccessDenied, path);
     }
     return file;
+}
+
+File openPath(std::string_view path, int flags) {
+    return openHostPath(hostPath(path), path, flags);
+}
+
+bool isPipeOrDevice(const fs::path& host) {
+    struct stat status {};
+    return stat(host.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
+// Opening a FIFO for writing waits for its reader, and Ctrl-C has to end that wait.
+File openForWriting(const fs::path& host, std::string_view path) {
+    int number = -1;
+    do {
+        checkBreak();
+        number = ::open(host.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+    } while (number < 0 && errno == EINTR);
+    Descriptor descriptor(number);
+    if (!descriptor.isOpen()) {
+        throw hostError(path);
+    }
+    return File(std::make_unique<File::Channel>(std::move(descriptor), path));
 }
 
 // A program's parent gives it a device that is at its end for the keyboard, and the machine's
@@ -44,7 +71,17 @@ bool isSameRegularFile(const struct stat& a, const struct stat& b) {
 
 File File::open(std::string_view path) { return openPath(path, O_RDONLY); }
 File File::update(std::string_view path) { return openPath(path, O_RDWR); }
-File File::create(std::string_view path) { return openPath(path, O_RDWR | O_CREAT | O_TRUNC); }
+
+// DOS's create gives a handle for reading and writing, and callers read back what they wrote to a
+// file. A pipe, a FIFO or a device is opened for writing alone: a writer that holds the read end
+// of its own pipe keeps the pipe open after its reader has gone, and once the pipe is full it
+// waits for ever instead of meeting EPIPE.
+File File::create(std::string_view path) {
+    const fs::path host = hostPath(path);
+    return isPipeOrDevice(host) ? openForWriting(host, path)
+                                : openHostPath(host, path, O_RDWR | O_CREAT | O_TRUNC);
+}
+
 File File::append(std::string_view path) { return openPath(path, O_WRONLY | O_CREAT | O_APPEND); }
 
 File File::standardInput() { return standardStream(STDIN_FILENO, "standard input"); }

@@ -18,7 +18,7 @@ class File {
 public:
     static File open(std::string_view path);   // for reading
     static File update(std::string_view path); // for reading and writing
-    static File create(std::string_view path); // for reading and writing, emptied
+    static File create(std::string_view path); // the same, emptied; a pipe or device for writing
     static File append(std::string_view path); // for writing at the end, made when missing
 
     // In a machine these are its keyboard, a line at a time, and its screen, unless redirected.

@@ -1,4 +1,5 @@
 // meldar as a program: its command line, its files and its exit codes.
+#include <csignal>
 #include <set>
 
 #include "tests/support/pc.h"
@@ -134,7 +135,29 @@ TEST_F(MeldarInAShell, FullDiskIsAFailureEvenInTheLastBuffer) {
 TEST_F(MeldarInAShell, FinalHeaderThatCannotBeWrittenIsAFailure) {
     put(plain(4, 8));
     ASSERT_EQ(sh("mkfifo pipe").exitCode, 0);
-    expectEnd("-V 1 in.6rn pipe", 14, "QMXputHeader: Error seek\n");
+    // A FIFO is written once it has a reader.
+    const ShellResult result = sh("cat pipe >/dev/null & meldar -V 1 in.6rn pipe");
+    EXPECT_EQ(result.exitCode, 14);
+    EXPECT_EQ(result.errors, "QMXputHeader: Error seek\n");
+}
+
+// Red and blue in turn leave no runs to merge, so a halving, and a copy, is far larger than a pipe
+// holds, and meldar is still writing when its reader leaves.
+TEST_F(MeldarInAShell, EndsWhenTheReaderOfItsOutputLeaves) {
+    Pixels lines;
+    for (int i = 0; i < 500 * 200; ++i) {
+        lines.push_back(i % 2 == 0 ? Red : Blue);
+    }
+    put(ImageFile(2, 500, 200).pixels(lines));
+    for (const char* halvings : {"-V 1", "-V 0"}) {
+        for (const std::string& line :
+             intoReadersThatLeaveEarly("meldar " + std::string(halvings) + " in.6rn")) {
+            const ShellResult result = sh(line);
+            EXPECT_EQ(result.exitCode, 128 + SIGPIPE) << line;
+            EXPECT_EQ(result.output.size(), 10) << line;
+            EXPECT_EQ(result.errors, "") << line;
+        }
+    }
 }
 
 // The image comes through a pipe that holds far less than the first part, so the signal finds
@@ -148,6 +171,16 @@ TEST_F(MeldarInAShell, CtrlCEndsTheRunWithNineAndLeavesTheFilesAsTheyAre) {
     EXPECT_EQ(result.exitCode, 9);
     EXPECT_EQ(result.errors, "");
     EXPECT_THAT(files(), ElementsAre("TMP2.6rn", "in.6rn", "pipe"));
+}
+
+// cat ends once meldar reads, so the signal comes after meldar has taken over Ctrl-C.
+TEST_F(MeldarInAShell, CtrlCEndsTheWaitForAReaderOfTheOutput) {
+    put(plain(4, 8));
+    const ShellResult result =
+        sh("mkfifo pipe out; timeout 20 sh -c '"
+           "meldar -V 1 pipe out & cat in.6rn >pipe; kill -INT $!; wait $!'");
+    EXPECT_EQ(result.exitCode, 9);
+    EXPECT_EQ(result.errors, "");
 }
 
 TEST_F(MeldarInAShell, WidestLineIsTheOneThatFitsABlock) {

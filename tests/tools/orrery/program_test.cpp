@@ -1,4 +1,6 @@
 // The program itself: from a host shell, and on the suite's drives.
+#include <csignal>
+
 #include "tests/support/pc.h"
 #include "tests/tools/geometry/matchers.h"
 #include "tests/tools/packet/model_fixtures.h"
@@ -65,6 +67,18 @@ TEST_F(OrreryInAShell, EachMistakeHasItsMessageAndCodeAndSparesTheInput) {
         EXPECT_EQ(result.exitCode, code) << arguments;
         EXPECT_EQ(result.errors, errors);
         EXPECT_EQ(readPacFile("a"), model()) << arguments;
+    }
+}
+
+// The model is far larger than a pipe holds, so orrery is still writing when its reader leaves.
+TEST_F(OrreryInAShell, EndsWhenTheReaderOfItsOutputLeaves) {
+    const std::vector<float> elements(3 * 30'000, 1);
+    ASSERT_TRUE(writePacFile("big", {vertListPacket(floatVertList(3, elements))}));
+    for (const std::string& line : intoReadersThatLeaveEarly("orrery -x 1 big")) {
+        const ShellResult result = sh(line);
+        EXPECT_EQ(result.exitCode, 128 + SIGPIPE) << line;
+        EXPECT_EQ(result.output.size(), 10) << line;
+        EXPECT_EQ(result.errors, "") << line;
     }
 }
 

@@ -33,4 +33,10 @@ base::Bytes counting(std::size_t size) {
     return bytes;
 }
 
+std::vector<std::string> intoReadersThatLeaveEarly(const std::string& writer) {
+    const std::string bounded = "timeout 20 " + writer;
+    return {"{ " + bounded + " /dev/stdout; echo $? >status; } | head -c 10; exit $(cat status)",
+            "test -p fifo || mkfifo fifo; head -c 10 fifo & " + bounded + " fifo"};
+}
+
 } // namespace testing_support

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "tests/support/host.h"
 #include "tools/lib/support/error.h"
@@ -56,5 +58,10 @@ std::string outputOf(const std::function<void()>& work);
 
 // 0, 1, 2 and so on.
 base::Bytes counting(std::size_t size);
+
+// Lines of sh that run `writer`, a command line that takes the name of its output last, into a
+// reader that leaves after 10 bytes, which it prints: through /dev/stdout and a pipe, and through a
+// FIFO. Each ends with the writer's status, or with timeout's 124 when it waits for ever.
+std::vector<std::string> intoReadersThatLeaveEarly(const std::string& writer);
 
 } // namespace testing_support
