@@ -33,7 +33,7 @@ void copyInto(const fs::path& target, const fs::directory_entry& source) {
 
 fs::path installationHome() {
     const auto setting = [](std::string_view name) {
-        return fs::path(dos::environment(name).value_or(""));
+        return fs::path(dos::hostVariable(name).value_or(""));
     };
     if (!setting("TALO_HOME").empty()) {
         return setting("TALO_HOME");
@@ -68,6 +68,12 @@ void install(const fs::path& templateFolder, const fs::path& home) {
 }
 
 void setSuiteEnvironment() {
+    dos::clearEnvironment();
+    for (const std::string_view name : SuiteSettings) {
+        if (const auto value = dos::hostVariable(name)) {
+            dos::setEnvironment(name, *value);
+        }
+    }
     if (!dos::environment("DISPLAYCFG")) {
         dos::setEnvironment("DISPLAYCFG", "SVGA");
     }

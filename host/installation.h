@@ -1,6 +1,7 @@
 // The installation: the host folder that holds the drives, laid out from the build's template.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string_view>
 
@@ -15,7 +16,13 @@ std::filesystem::path installationHome();
 // others up to date. Nothing else is touched: a sample that the user has deleted stays deleted.
 void install(const std::filesystem::path& templateFolder, const std::filesystem::path& home);
 
-// DISPLAYCFG unless it is set, COMSPEC and PATH.
+// The settings of the suite's programs that the PC's environment takes from the host's. Nothing
+// else of the host's reaches it: neither its paths nor the layer's own TALO_ settings.
+inline constexpr std::array<std::string_view, 9> SuiteSettings = {
+    "DISPLAYCFG", "OKU", "CHKMEM", "CHKEXEC", "ERROR", "STAMP", "BLOCKMGR", "PACPATH", "STBLPATH"};
+
+// Seeds the PC's environment of the machine that this process has made: the suite's settings
+// from the host environment, DISPLAYCFG unless it is set there, COMSPEC and PATH.
 void setSuiteEnvironment();
 
 } // namespace host

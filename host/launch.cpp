@@ -65,8 +65,8 @@ int exitCodeOf(dos::ExitStatus status) {
 int launch(const Options& options) {
     const std::filesystem::path home = installationHome();
     install(templateFolder(), home);
-    setSuiteEnvironment();
     const machine::Owner machine(home);
+    setSuiteEnvironment();
     const SignalHandler signals = switchOffOnSignals();
     dos::enterDirectory(options.directory);
     const Invocation invocation = resolve(options);

@@ -60,7 +60,7 @@ void chooseUtf8() {
 // Many terminals that have 256 colours go by an older name with 8, on whose light grey the yellow
 // of prompts and hot letters cannot be read.
 SCREEN* openWithMostColours() {
-    const std::string name = dos::environment("TERM").value_or("");
+    const std::string name = dos::hostVariable("TERM").value_or("");
     if (name == "xterm" || name == "screen" || name == "tmux") {
         if (SCREEN* const curses = newterm((name + "-256color").c_str(), stdout, stdin)) {
             return curses;

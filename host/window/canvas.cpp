@@ -53,7 +53,7 @@ Canvas::Video::Video() {
 
     // Left to itself, SDL would rather draw off the screen, or take the console over, than fail.
     const auto opens = [](const char* driver, std::string_view variable) {
-        return dos::environment(variable) && SDL_VideoInit(driver) == 0;
+        return dos::hostVariable(variable) && SDL_VideoInit(driver) == 0;
     };
     if (opens("x11", "DISPLAY")) {
         SDL_SetHint("SDL_FRAMEBUFFER_ACCELERATION", "0"); // OpenGL would send whole frames

@@ -10,7 +10,7 @@ namespace printer {
 
 dos::File open() {
     const std::string spool = std::string(machine::current().drives.home.view()) + "/lpt1.txt";
-    return dos::openOnHost(dos::environment("TALO_LPT1").value_or(spool),
+    return dos::openOnHost(dos::hostVariable("TALO_LPT1").value_or(spool),
                            O_WRONLY | O_CREAT | O_APPEND, "LPT1");
 }
 

@@ -42,7 +42,7 @@ void awaitReadiness(const dos::Descriptor& device, short event) {
 } // namespace
 
 Port::Port(int number) : number_(number) {
-    if (const auto path = dos::environment(variableOf(number))) {
+    if (const auto path = dos::hostVariable(variableOf(number))) {
         device_ = dos::Descriptor(open(path->c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
         if (!device_.isOpen() || !configure(device_.number())) {
             throw notReady(number);

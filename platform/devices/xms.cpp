@@ -29,7 +29,7 @@ struct Block {
 std::map<Handle, Block> blocks;
 
 std::uint16_t installedKb() {
-    const auto setting = dos::environment("TALO_XMS_KB");
+    const auto setting = dos::hostVariable("TALO_XMS_KB");
     return base::parseNumber<std::uint16_t>(setting.value_or("")).value_or(DefaultSizeKb);
 }
 

@@ -13,7 +13,7 @@ constexpr std::chrono::seconds TimeToUnwind(5);
 } // namespace
 
 BootedProgram::BootedProgram(std::string_view program, std::string_view tail) {
-    Child first(Launch(program, tail), nullptr, Child::Rank::First);
+    Child first(Launch(program, tail, inheritance().depth + 1), nullptr, Child::Rank::First);
     processGroup_ = first.process();
     watcher_ = std::thread([this, child = std::move(first)]() mutable {
         status_ = child.wait();

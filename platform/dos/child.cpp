@@ -7,10 +7,12 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "platform/base/text.h"
 #include "platform/dos/channel.h"
 #include "platform/dos/directory.h"
+#include "platform/dos/environment.h"
 #include "platform/machine/machine.h"
 
 namespace dos {
@@ -87,15 +89,46 @@ ExitStatus fromHostStatus(int status) {
     return {static_cast<std::uint8_t>(WTERMSIG(status)), Ending::CriticalError};
 }
 
+Inheritance& ownInheritance() {
+    static Inheritance own;
+    return own;
+}
+
+std::string takeHostVariable(std::string_view name) {
+    std::string value = hostVariable(name).value_or("");
+    unsetenv(std::string(name).c_str());
+    return value;
+}
+
 } // namespace
 
-Launch::Launch(std::string_view program, std::string_view tail)
-    : program_(program), path_(hostPath(program)), arguments_(base::split(tail)),
-      variables_(environmentEntries()) {
+const Inheritance& inheritance() { return ownInheritance(); }
+
+void adoptInheritance() {
+    ownInheritance().tail = takeHostVariable(TailVariable);
+    ownInheritance().depth = base::parseNumber<int>(takeHostVariable(DepthVariable)).value_or(0);
+    ownEnvironment() = Environment::decoded(takeHostVariable(EnvironmentVariable));
+}
+
+// The child gets the host environment as this program has it, which is talo's.
+Launch::Launch(std::string_view program, std::string_view tail, int depth)
+    : program_(program), path_(hostPath(program)), arguments_(base::split(tail)) {
     arguments_.insert(arguments_.begin(), program_);
-    const std::string prefix = std::string(TailVariable) + "=";
-    std::erase_if(variables_, [&](const std::string& entry) { return entry.starts_with(prefix); });
-    variables_.push_back(prefix + std::string(tail));
+    const std::array<std::pair<std::string_view, std::string>, 3> handedOver = {{
+        {TailVariable, std::string(tail)},
+        {EnvironmentVariable, ownEnvironment().encoded()},
+        {DepthVariable, std::to_string(depth)},
+    }};
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view name = std::string_view(*entry).substr(0, std::strcspn(*entry, "="));
+        if (std::ranges::none_of(handedOver,
+                                 [&](const auto& item) { return item.first == name; })) {
+            variables_.emplace_back(*entry);
+        }
+    }
+    for (const auto& [name, value] : handedOver) {
+        variables_.push_back(std::string(name) + '=' + value);
+    }
     argumentPointers_ = pointersTo(arguments_);
     variablePointers_ = pointersTo(variables_);
 }

@@ -10,13 +10,28 @@
 
 namespace dos {
 
-// Carries the tail with its blanks, which the arguments cannot.
+// What a parent hands its child beside the host environment that talo was given, each in a host
+// variable that the child takes out of its own environment at its start.
+// The tail keeps its blanks there, which the arguments cannot.
 inline constexpr std::string_view TailVariable = "TALO_COMMAND_TAIL";
+inline constexpr std::string_view EnvironmentVariable = "TALO_ENVIRONMENT";
+inline constexpr std::string_view DepthVariable = "TALO_DEPTH";
+
+struct Inheritance {
+    std::string tail;
+    int depth = 0; // of programs running one inside another, this one included
+};
+
+// What this program was handed. Outside any program of a machine, an empty tail at depth 0.
+const Inheritance& inheritance();
+
+// Takes the tail, the depth and the PC's environment over from the host environment.
+void adoptInheritance();
 
 // Everything that exec needs, made beforehand: after a fork, nothing may be allocated.
 class Launch {
 public:
-    Launch(std::string_view program, std::string_view tail);
+    Launch(std::string_view program, std::string_view tail, int depth);
     Launch(const Launch&) = delete;
     Launch& operator=(const Launch&) = delete;
 

@@ -10,11 +10,6 @@
 namespace dos {
 namespace {
 
-std::string& ownTail() {
-    static std::string tail;
-    return tail;
-}
-
 std::optional<std::string> programAt(const std::string& path) {
     if (base::contains(splitPath(path).name, '.')) {
         return isFile(path) ? std::optional(path) : std::nullopt;
@@ -32,8 +27,7 @@ std::optional<std::string> programAt(const std::string& path) {
 bool hasMachine() { return machine::find() != nullptr; }
 
 int programMain(int argc, char** argv, const std::function<int(const Arguments&)>& body) {
-    ownTail() = environment(TailVariable).value_or("");
-    setEnvironment(TailVariable, "");
+    adoptInheritance();
     std::signal(SIGXFSZ, SIG_IGN); // a limit on file sizes is a full disk, and no crash
     try {
         return body(Arguments(argv + std::min(argc, 1), argv + argc));
@@ -46,19 +40,24 @@ int programMain(int argc, char** argv, const std::function<int(const Arguments&)
     }
 }
 
-std::string commandTail() { return ownTail(); }
+std::string commandTail() { return inheritance().tail; }
 
 ExitStatus run(std::string_view program, std::string_view tail, File* output) {
     unwindOnShutdown(); // so that no child outlives its parent
     checkInterruption();
-    const ExitStatus status = Child(Launch(program, tail), output, Child::Rank::Inner).wait();
+    const int depth = inheritance().depth + 1;
+    if (depth > MaxDepth) {
+        throw Error(Code::NotEnoughMemory, program);
+    }
+    const ExitStatus status =
+        Child(Launch(program, tail, depth), output, Child::Rank::Inner).wait();
     checkInterruption();
     return status;
 }
 
 void chain(std::string_view program, std::string_view tail) {
     checkInterruption();
-    const Launch launch(program, tail);
+    const Launch launch(program, tail, inheritance().depth);
     launch.execute();
     throw launch.failure();
 }

@@ -25,10 +25,19 @@ int programMain(int argc, char** argv, const std::function<int(const Arguments&)
 // The text behind the program's name as its parent gave it, with every blank.
 std::string commandTail();
 
-// Names are exact. Children inherit what is set, and an empty value removes the variable.
+// The PC's environment: this program's copy of its parent's, which its children get a copy of.
+// Names are exact, and an empty value removes the variable. The host environment is never
+// changed, and without a machine it stands in for the PC's.
 std::optional<std::string> environment(std::string_view name);
-void setEnvironment(std::string_view name, std::string_view value);
-std::vector<std::string> environmentEntries(); // "NAME=value"
+bool setEnvironment(std::string_view name, std::string_view value); // false: no room left
+std::vector<std::string> environmentEntries();                      // "NAME=value"
+
+// For talo, which seeds the PC's environment once the machine is made.
+void clearEnvironment();
+
+// A variable of the host environment that talo was given, which every program keeps: the layer's
+// own settings, and what the host's displays need. No DOS program can change them.
+std::optional<std::string> hostVariable(std::string_view name);
 
 enum class Ending : std::uint8_t { Normal = 0, Break = 1, CriticalError = 2 };
 
@@ -39,9 +48,13 @@ struct ExitStatus {
     int word() const { return static_cast<int>(ending) * 256 + code; }
 };
 
+// The most programs that run one inside another, the first of the machine included. A PC runs out
+// of memory for more, and so one that starts itself over and over ends by itself.
+inline constexpr int MaxDepth = 16;
+
 // Runs the file `program` (no search, no added extension) and waits for its end. The tail is cut
 // into arguments at its blanks. Standard output goes to `output` when given, else to the screen.
-// Throws Error when the program cannot be started.
+// Throws Error when the program cannot be started, with NotEnoughMemory beyond MaxDepth.
 ExitStatus run(std::string_view program, std::string_view tail, File* output = nullptr);
 
 // Puts `program` in the place of this one, without unwinding. Throws Error when it cannot.

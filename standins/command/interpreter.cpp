@@ -42,7 +42,9 @@ std::string setVariable(std::string_view tail) {
     if (equals == std::string_view::npos || name.empty()) {
         throw Failure("Syntax error");
     }
-    dos::setEnvironment(base::toUpper(name), tail.substr(equals + 1));
+    if (!dos::setEnvironment(base::toUpper(name), tail.substr(equals + 1))) {
+        throw Failure("Out of environment space");
+    }
     return {};
 }
 

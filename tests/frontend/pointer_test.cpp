@@ -35,7 +35,7 @@ class TabletOnCom3 : public testing_support::FrontEndTest {
 protected:
     TabletOnCom3() {
         unlockpt(line_);
-        dos::setEnvironment("TALO_COM3", ptsname(line_));
+        setenv("TALO_COM3", ptsname(line_), 1);
         station.Input = {PointerDevice::TabletT510C, 3};
     }
     ~TabletOnCom3() override { close(line_); }

@@ -48,9 +48,10 @@ TEST_F(PipeTest, HelpNamesTheKeyThatLeavesAndInstallsNothing) {
 }
 
 TEST_F(PipeTest, AFirstRunInstallsAndStartsABatchWhereItIsTold) {
-    const ShellResult first = run("", "command /c echo --help %displaycfg% %comspec% %mine%",
-                                  "TALO_HOME=new MINE=passed");
-    EXPECT_EQ(first.errors, "--help SVGA C:\\COMMAND.COM passed\r\n");
+    const ShellResult first =
+        run("", "command /c echo --help %displaycfg% %comspec% %stamp% %mine% %talo_home%",
+            "TALO_HOME=new STAMP=passed MINE=host");
+    EXPECT_EQ(first.errors, "--help SVGA C:\\COMMAND.COM passed %mine% %talo_home%\r\n");
 
     writeHostFile(folder / "new/d/ar/job.bat", "@cd\r\n@orrery --version\r\n");
     const ShellResult second = run("", "--dir 'e:\\wk' 'd:\\ar\\job'", "TALO_HOME=new");

@@ -63,7 +63,7 @@ TEST(Mouse, StaysWhereAProgramPutItUntilItIsMoved) {
 TEST(ExtendedMemory, KeepsItsBlocksApartAndAnswersWithTheDriversCodes) {
     using enum xms::Status;
     const SavedEnvironment saved;
-    dos::setEnvironment("TALO_XMS_KB", "3");
+    setenv("TALO_XMS_KB", "3", 1);
     xms::Handle small = 0;
     xms::Handle large = 0;
     ASSERT_EQ(xms::allocate(1, small), Ok);
@@ -86,7 +86,7 @@ TEST(ExtendedMemory, KeepsItsBlocksApartAndAnswersWithTheDriversCodes) {
     EXPECT_EQ(xms::release(large), Ok);
     EXPECT_EQ(xms::release(large), InvalidHandle);
     EXPECT_EQ(xms::read(large, 0, pair), InvalidSourceHandle);
-    dos::setEnvironment("TALO_XMS_KB", "0");
+    setenv("TALO_XMS_KB", "0", 1);
     EXPECT_EQ(xms::allocate(0, small), NotImplemented);
 }
 
@@ -94,7 +94,7 @@ TEST(SerialPort, TalksToItsDeviceAndFailsWithoutOne) {
     const SavedEnvironment saved;
     dos::Descriptor peer(posix_openpt(O_RDWR | O_NOCTTY));
     ASSERT_EQ(unlockpt(peer.number()), 0);
-    dos::setEnvironment("TALO_COM3", ptsname(peer.number()));
+    setenv("TALO_COM3", ptsname(peer.number()), 1);
     const serial::Port port(3);
 
     termios settings{};
@@ -108,7 +108,7 @@ TEST(SerialPort, TalksToItsDeviceAndFailsWithoutOne) {
 
     peer.close();
     EXPECT_EQ(failureOf([&] { port.receive(); }), dos::Code::NotReady);
-    dos::setEnvironment("TALO_COM3", "");
+    unsetenv("TALO_COM3");
     serial::Port(3).send(base::asBytes("lost"));
     EXPECT_EQ(failureOf([] { serial::Port(3).receive(); }), dos::Code::NotReady);
 }
@@ -117,7 +117,7 @@ TEST(Printer, AppendsToItsFileOrToTheDeviceThatIsSet) {
     const Pc pc;
     printer::open().write("one ");
     printer::open().write("two");
-    dos::setEnvironment("TALO_LPT1", (pc.home() / "device").native());
+    setenv("TALO_LPT1", (pc.home() / "device").c_str(), 1);
     printer::open().write("three");
     EXPECT_EQ(readHostText(pc.home() / "lpt1.txt"), "one two");
     EXPECT_EQ(readHostText(pc.home() / "device"), "three");

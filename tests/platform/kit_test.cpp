@@ -108,7 +108,7 @@ TEST_F(Kit, AVirtualScreenOutlastsOtherModes) {
     EXPECT_EQ(gxGetPixel(639, 479), 15);
     EXPECT_EQ(gxVirtualDestroy(saved), gxSuccess);
 
-    dos::setEnvironment("TALO_XMS_KB", "299");
+    setenv("TALO_XMS_KB", "299", 1);
     EXPECT_EQ(gxVirtualCreate(saved, gxVga640x480x16, 640, 480), gxErrorNoExtendedMemory);
 }
 

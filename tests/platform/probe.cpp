@@ -1,7 +1,10 @@
 // A program that does what its first argument says, for the tests of running and chaining.
 #include <csignal>
 
+#include "platform/base/text.h"
 #include "platform/console/console.h"
+#include "platform/devices/printer.h"
+#include "platform/devices/serial.h"
 #include "platform/dos/directory.h"
 #include "platform/dos/program.h"
 
@@ -28,6 +31,10 @@ int probe(const dos::Arguments& arguments) {
         dos::chain("probe.exe", rest);
     } else if (action == "line") {
         dos::print("[" + dos::File::standardInput().readLine().value_or("end") + "]");
+    } else if (action == "print") {
+        printer::open().write(arguments.at(1));
+    } else if (action == "send") {
+        serial::Port(std::stoi(arguments.at(1))).send(base::asBytes(arguments.at(2)));
     } else if (action == "hold") {
         console::initialise();
         console::setBreakCheck(rest != " unbreakable");

@@ -13,7 +13,7 @@ std::string testing_support::fileHolding(base::ByteView bytes) {
 
 // Writes the seeds into the folder that TALO_SEEDS names, before libFuzzer reads its corpus.
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    if (const auto folder = dos::environment("TALO_SEEDS")) {
+    if (const auto folder = dos::hostVariable("TALO_SEEDS")) {
         int number = 0;
         for (const base::Bytes& seed : fuzzSeeds()) {
             testing_support::writeHostFile(*folder + "/seed" + std::to_string(++number), seed);

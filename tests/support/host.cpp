@@ -1,6 +1,7 @@
 #include "tests/support/host.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -13,8 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// From before any Pc has put a DOS path in its place.
-const std::string HostPath = dos::environment("PATH").value_or("/usr/bin:/bin");
+const std::string HostPath = dos::hostVariable("PATH").value_or("/usr/bin:/bin");
 
 std::string inQuotes(const std::string& word) { return "'" + word + "'"; }
 
@@ -33,7 +33,11 @@ TemporaryFolder::~TemporaryFolder() {
     fs::remove_all(path_, ignored);
 }
 
-SavedEnvironment::SavedEnvironment() : entries_(dos::environmentEntries()) {}
+SavedEnvironment::SavedEnvironment() {
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        entries_.emplace_back(*entry);
+    }
+}
 
 SavedEnvironment::~SavedEnvironment() {
     clearenv();

@@ -23,7 +23,7 @@ private:
     std::filesystem::path path_;
 };
 
-// Puts the environment back as it found it.
+// Puts the host environment back as it found it.
 class SavedEnvironment {
 public:
     SavedEnvironment();

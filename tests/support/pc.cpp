@@ -76,11 +76,14 @@ void installScript(std::string_view path, std::string_view lines) {
     dos::File::open(path).markAsProgram();
 }
 
+// Whatever the shell that runs the tests has set, each test starts from talo's defaults.
 Pc::Pc() : owner_(folder_.path()), machine_(machine::current()) {
+    for (const std::string_view setting : host::SuiteSettings) {
+        unsetenv(std::string(setting).c_str());
+    }
     for (const char* setting :
-         {"DISPLAYCFG", "OKU", "CHKMEM", "CHKEXEC", "ERROR", "STAMP", "BLOCKMGR", "PACPATH",
-          "STBLPATH", "TALO_XMS_KB", "TALO_LPT1", "TALO_COM1"}) {
-        dos::setEnvironment(setting, "");
+         {"TALO_XMS_KB", "TALO_LPT1", "TALO_COM1", "TALO_COM2", "TALO_COM3", "TALO_COM4"}) {
+        unsetenv(setting);
     }
     host::install(templateFolder(), home());
     host::setSuiteEnvironment();

@@ -29,7 +29,8 @@ void installScript(std::string_view path, std::string_view lines);
 
 class Pc {
 public:
-    // In C:\TALO with talo's environment. Variables set while it lives are put back after it.
+    // In C:\TALO with talo's environment. Host variables set while it lives are put back after it;
+    // the PC's environment is seeded afresh by each Pc.
     Pc();
     ~Pc();
     Pc(const Pc&) = delete;

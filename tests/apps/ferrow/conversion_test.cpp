@@ -41,7 +41,7 @@ protected:
     }
 
     static void SetExtendedMemory(int kilobytes) {
-        dos::setEnvironment("TALO_XMS_KB", std::to_string(kilobytes));
+        setenv("TALO_XMS_KB", std::to_string(kilobytes).c_str(), 1);
     }
 
     testing_support::SavedEnvironment environment;

@@ -7,7 +7,7 @@ using ferrow::fixtures::Targa;
 
 void fuzzOne(base::ByteView input) {
     // A window of 1020 bytes, which even small inputs refill.
-    dos::setEnvironment("TALO_XMS_KB", "6");
+    setenv("TALO_XMS_KB", "6", 1);
     const std::string path = testing_support::fileHolding(input);
     ferrow::fixtures::LineLimit watcher;
     try {

@@ -180,7 +180,7 @@ TEST_F(ConversionDialog, PassesOverAnyOtherKeyDuringAConversion) {
 
 TEST_F(ConversionDialog, EndsTheProgramWhenExtendedMemoryIsTooSmall) {
     dos::writeFile("d:\\ar\\q.tga", Targa({}, {1, 2, 3}));
-    dos::setEnvironment("TALO_XMS_KB", "4");
+    setenv("TALO_XMS_KB", "4", 1);
     Start("6q\rt\r\rne");
     EXPECT_TRUE(pc.shows("Memory failure on host computer: all extended memory is allocated"));
     pc.press("x");

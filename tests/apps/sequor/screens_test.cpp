@@ -299,7 +299,7 @@ TEST_F(Sequor, AMissingOrShortFileCostsNotTheOther) {
 }
 
 TEST_F(Sequor, TheRunSheetOutlivesAMemoryFailure) {
-    dos::setEnvironment("TALO_XMS_KB", "1151"); // one short of the two blocks
+    setenv("TALO_XMS_KB", "1151", 1); // one short of the two blocks
     Start();
     pc.press("\r\r");
     EXPECT_TRUE(pc.shows("Memory failure on host computer: all extended memory is allocated"));

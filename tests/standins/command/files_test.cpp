@@ -70,6 +70,7 @@ TEST_F(CommandTest, AFailedCommandSaysWhyExitsWithOneAndChangesNothing) {
         {"vol q:", "Invalid drive"},
         {"q:", "Invalid drive"},
         {"set nothing", "Syntax error"},
+        {"set large=" + std::string(32'768, 'x'), "Out of environment space"},
         {"nonesuch a.pl", "Bad command or file name"},
     };
     setFiles(before);

@@ -191,7 +191,7 @@ TEST_F(Programs, LetEnterStopASequenceButLeaveAFrontEndsKeysAlone) {
 }
 
 TEST_F(Programs, ReportMemoryAndStartInTheWorkDirectory) {
-    dos::setEnvironment("TALO_XMS_KB", "1234");
+    setenv("TALO_XMS_KB", "1234", 1);
     run({"e:\\wk\\patchrun.com", "C:\\TALO\\mem"});
     EXPECT_TRUE(pc_.shows("1234 KB of extended memory free"));
 }

@@ -43,7 +43,7 @@ TEST_F(ErrorChannel, FileHoldsTheMessagesOfThisRunOnly) {
 
 TEST_F(ErrorChannel, FileOnTheSuitesDrivesIsADosTextFile) {
     const Pc pc;
-    setenv("ERROR", "e:\\wk\\errors.txt", 1);
+    dos::setEnvironment("ERROR", "e:\\wk\\errors.txt");
     Error("one\n");
     Error("%s\n%s", "two", "three");
     EXPECT_EQ(base::asText(dos::readFile("e:\\wk\\errors.txt")), "one\r\ntwo\r\nthree");
@@ -83,7 +83,7 @@ TEST(Settings, EnvironmentWinsOverTheFileOfTheCurrentDrive) {
     const Pc pc;
     dos::writeFile("c:\\tess.env", "FIRST c\r\nSECOND c\r\n");
     dos::writeFile("e:\\tess.env", "FIRST e\r\n");
-    setenv("SECOND", "environment", 1);
+    dos::setEnvironment("SECOND", "environment");
     EXPECT_EQ(ourGetEnv("FIRST"), "c");
     EXPECT_EQ(ourGetEnv("SECOND"), "environment");
     dos::setCurrentDrive('e');
