@@ -18,8 +18,9 @@ void install(const std::filesystem::path& templateFolder, const std::filesystem:
 
 // The settings of the suite's programs that the PC's environment takes from the host's. Nothing
 // else of the host's reaches it: neither its paths nor the layer's own TALO_ settings.
-inline constexpr std::array<std::string_view, 9> SuiteSettings = {
-    "DISPLAYCFG", "OKU", "CHKMEM", "CHKEXEC", "ERROR", "STAMP", "BLOCKMGR", "PACPATH", "STBLPATH"};
+inline constexpr auto SuiteSettings =
+    std::to_array<std::string_view>({"DISPLAYCFG", "OKU", "CHKMEM", "CHKEXEC", "ERROR", "STAMP",
+                                     "BLOCKMGR", "PACPATH", "STBLPATH"});
 
 // Seeds the PC's environment of the machine that this process has made: the suite's settings
 // from the host environment, DISPLAYCFG unless it is set there, COMSPEC and PATH.

@@ -155,8 +155,14 @@ void File::Channel::seekDevice(std::uint64_t position) {
     unread_ = {};
 }
 
+// Opening a FIFO waits for the other end, and Ctrl-C has to end that wait.
 File openOnHost(const std::string& path, int flags, std::string_view name) {
-    Descriptor descriptor(::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666));
+    int number = -1;
+    do {
+        checkBreak();
+        number = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
+    } while (number < 0 && errno == EINTR);
+    Descriptor descriptor(number);
     if (!descriptor.isOpen()) {
         throw hostError(name);
     }

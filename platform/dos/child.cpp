@@ -7,7 +7,6 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 
 #include "platform/base/text.h"
 #include "platform/dos/channel.h"
@@ -119,11 +118,11 @@ Launch::Launch(std::string_view program, std::string_view tail, int depth)
         {EnvironmentVariable, ownEnvironment().encoded()},
         {DepthVariable, std::to_string(depth)},
     }};
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string_view name = std::string_view(*entry).substr(0, std::strcspn(*entry, "="));
+    for (std::string& entry : hostEnvironment()) {
+        const std::string_view name = std::string_view(entry).substr(0, entry.find('='));
         if (std::ranges::none_of(handedOver,
                                  [&](const auto& item) { return item.first == name; })) {
-            variables_.emplace_back(*entry);
+            variables_.push_back(std::move(entry));
         }
     }
     for (const auto& [name, value] : handedOver) {

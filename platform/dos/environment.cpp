@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <stdexcept>
 
 #include "platform/dos/program.h"
@@ -22,28 +23,32 @@ bool isNamed(std::string_view entry, std::string_view name) {
 
 } // namespace
 
-std::vector<std::string>::iterator Environment::entryOf(std::string_view name) {
+std::vector<std::string>::const_iterator Environment::entryOf(std::string_view name) const {
     return std::ranges::find_if(entries_,
                                 [&](const std::string& entry) { return isNamed(entry, name); });
 }
 
+std::size_t Environment::size() const {
+    return std::accumulate(
+        entries_.begin(), entries_.end(), std::size_t{1},
+        [](std::size_t sum, const std::string& entry) { return sum + entry.size() + 1; });
+}
+
 std::optional<std::string_view> Environment::find(std::string_view name) const {
-    for (const std::string& entry : entries_) {
-        if (isNamed(entry, name)) {
-            return std::string_view(entry).substr(name.size() + 1);
-        }
+    const auto entry = entryOf(name);
+    if (entry == entries_.end()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return std::string_view(*entry).substr(name.size() + 1);
 }
 
 bool Environment::set(std::string_view name, std::string_view value) {
     const auto old = entryOf(name);
     const std::size_t freed = old != entries_.end() ? old->size() + 1 : 0;
     const std::size_t needed = value.empty() ? 0 : name.size() + value.size() + 2;
-    if (size_ - freed + needed > Capacity) {
+    if (size() - freed + needed > Capacity) {
         return false;
     }
-    size_ = size_ - freed + needed;
     if (old != entries_.end()) {
         entries_.erase(old);
     }
@@ -111,14 +116,7 @@ bool setEnvironment(std::string_view name, std::string_view value) {
 }
 
 std::vector<std::string> environmentEntries() {
-    if (!hasMachine()) {
-        std::vector<std::string> entries;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            entries.emplace_back(*entry);
-        }
-        return entries;
-    }
-    return ownEnvironment().entries();
+    return hasMachine() ? ownEnvironment().entries() : hostEnvironment();
 }
 
 void clearEnvironment() {
@@ -131,6 +129,14 @@ void clearEnvironment() {
 std::optional<std::string> hostVariable(std::string_view name) {
     const char* value = std::getenv(std::string(name).c_str());
     return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+std::vector<std::string> hostEnvironment() {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        entries.emplace_back(*entry);
+    }
+    return entries;
 }
 
 } // namespace dos

@@ -20,10 +20,7 @@ public:
     // room for the entry.
     bool set(std::string_view name, std::string_view value);
 
-    void clear() {
-        entries_.clear();
-        size_ = 1;
-    }
+    void clear() { entries_.clear(); }
 
     const std::vector<std::string>& entries() const { return entries_; }
 
@@ -33,10 +30,12 @@ public:
     static Environment decoded(std::string_view text);
 
 private:
-    std::vector<std::string>::iterator entryOf(std::string_view name);
+    std::vector<std::string>::const_iterator entryOf(std::string_view name) const;
+
+    // In the block: each entry with its zero, and the zero that ends them.
+    std::size_t size() const;
 
     std::vector<std::string> entries_;
-    std::size_t size_ = 1; // in the block: each entry with its zero, and the zero that ends them
 };
 
 // This program's copy: its parent's at its start, or what talo seeds.

@@ -2,8 +2,6 @@
 
 #include <fcntl.h>
 
-#include <cerrno>
-
 #include "platform/dos/channel.h"
 #include "platform/dos/directory.h"
 #include "platform/machine/machine.h"
@@ -28,20 +26,6 @@ File openPath(std::string_view path, int flags) {
 bool isPipeOrDevice(const fs::path& host) {
     struct stat status {};
     return stat(host.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
-}
-
-// Opening a FIFO for writing waits for its reader, and Ctrl-C has to end that wait.
-File openForWriting(const fs::path& host, std::string_view path) {
-    int number = -1;
-    do {
-        checkBreak();
-        number = ::open(host.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
-    } while (number < 0 && errno == EINTR);
-    Descriptor descriptor(number);
-    if (!descriptor.isOpen()) {
-        throw hostError(path);
-    }
-    return File(std::make_unique<File::Channel>(std::move(descriptor), path));
 }
 
 // A program's parent gives it a device that is at its end for the keyboard, and the machine's
@@ -78,8 +62,7 @@ File File::update(std::string_view path) { return openPath(path, O_RDWR); }
 // waits for ever instead of meeting EPIPE.
 File File::create(std::string_view path) {
     const fs::path host = hostPath(path);
-    return isPipeOrDevice(host) ? openForWriting(host, path)
-                                : openHostPath(host, path, O_RDWR | O_CREAT | O_TRUNC);
+    return openHostPath(host, path, (isPipeOrDevice(host) ? O_WRONLY : O_RDWR | O_CREAT) | O_TRUNC);
 }
 
 File File::append(std::string_view path) { return openPath(path, O_WRONLY | O_CREAT | O_APPEND); }

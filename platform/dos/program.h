@@ -38,6 +38,7 @@ void clearEnvironment();
 // A variable of the host environment that talo was given, which every program keeps: the layer's
 // own settings, and what the host's displays need. No DOS program can change them.
 std::optional<std::string> hostVariable(std::string_view name);
+std::vector<std::string> hostEnvironment(); // all of it, "NAME=value"
 
 enum class Ending : std::uint8_t { Normal = 0, Break = 1, CriticalError = 2 };
 

@@ -1,7 +1,6 @@
 #include "tests/support/host.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -33,11 +32,7 @@ TemporaryFolder::~TemporaryFolder() {
     fs::remove_all(path_, ignored);
 }
 
-SavedEnvironment::SavedEnvironment() {
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        entries_.emplace_back(*entry);
-    }
-}
+SavedEnvironment::SavedEnvironment() : entries_(dos::hostEnvironment()) {}
 
 SavedEnvironment::~SavedEnvironment() {
     clearenv();

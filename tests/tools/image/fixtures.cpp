@@ -108,4 +108,12 @@ ImageFile sample(int code, Order order) {
 
 ImageFile sampleCMap(Order order) { return ImageFile(20, 0, 0, order).entries(sampleEntries()); }
 
+Runs pairsInTurn(int width) {
+    Runs runs;
+    for (int i = 0; i < width / 2; ++i) {
+        runs.push_back({i % 2 == 0 ? Red : Blue, 2});
+    }
+    return runs;
+}
+
 } // namespace image_fixtures

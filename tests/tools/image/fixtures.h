@@ -69,4 +69,8 @@ ImageFile sample(int code, Order order = Order::Standard);
 // What the sample of code 12 needs: Red, Green and Blue as entries 0, 7 and 511.
 ImageFile sampleCMap(Order order = Order::Standard);
 
+// A line of that width in runs of two, Red and Blue in turn: a thousand of them make a line that
+// fills the library's buffer several times over.
+Runs pairsInTurn(int width);
+
 } // namespace image_fixtures

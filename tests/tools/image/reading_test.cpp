@@ -82,12 +82,10 @@ TEST_F(Reading, StoredRunsAreMergedOnlyWithCompaction) {
 // merged across their edges; a run that passes the line's end is cut there, in any bufferful.
 TEST_F(Reading, LongLineIsMergedAcrossBufferfuls) {
     constexpr int Width = 1000;
+    const Runs merged = pairsInTurn(Width);
     Runs stored;
-    Runs merged;
-    for (int i = 0; i < Width / 2; ++i) {
-        const rgba8 colour = i % 2 == 0 ? Red : Blue;
-        stored.insert(stored.end(), {{colour, 1}, {colour, 0}, {colour, 1}});
-        merged.push_back({colour, 2});
+    for (const sbrun pair : merged) {
+        stored.insert(stored.end(), {{pair.colour, 1}, {pair.colour, 0}, {pair.colour, 1}});
     }
     stored.back().count = 9;
     const auto image = open(ImageFile(11, Width, 2).runs(stored).runs(stored));

@@ -46,12 +46,10 @@ TEST_F(Writing, PixelsAndRunsAreStoredInTheFilesCode) {
 // across their edges, and the caller's runs are merged in place as well.
 TEST_F(Writing, LongLineIsMergedAcrossBufferfuls) {
     constexpr int Width = 1000;
+    const Runs merged = pairsInTurn(Width);
     Pixels pixels;
-    Runs merged;
-    for (int i = 0; i < Width / 2; ++i) {
-        const rgba8 colour = i % 2 == 0 ? Red : Blue;
-        pixels.insert(pixels.end(), {colour, colour});
-        merged.push_back({colour, 2});
+    for (const sbrun pair : merged) {
+        pixels.insert(pixels.end(), {pair.colour, pair.colour});
     }
     const auto image = create(IMG_RGBA8RUN, Order::Standard, Width);
     EXPECT_TRUE(image->rgba82fstrm(pixels));
