@@ -1,5 +1,6 @@
 #include "host/screen_watcher.h"
 
+#include "platform/dos/boot.h"
 #include "platform/machine/machine.h"
 
 namespace host {
@@ -11,6 +12,7 @@ using namespace std::chrono_literals;
 constexpr auto SettlingTime = 8ms;
 
 void watch(const std::stop_token& stop, const std::function<void()>& wake) {
+    dos::leaveSignalsToTheMainThread();
     machine::Signal& changes = machine::current().screen.changes();
     while (!stop.stop_requested()) {
         const machine::Signal::Count seen = changes.count();

@@ -12,10 +12,20 @@ constexpr std::chrono::seconds TimeToUnwind(5);
 
 } // namespace
 
+void leaveSignalsToTheMainThread() {
+    sigset_t signals{};
+    sigemptyset(&signals);
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGTSTP, SIGWINCH}) {
+        sigaddset(&signals, signal);
+    }
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
 BootedProgram::BootedProgram(std::string_view program, std::string_view tail) {
     Child first(Launch(program, tail, inheritance().depth + 1), nullptr, Child::Rank::First);
     processGroup_ = first.process();
     watcher_ = std::thread([this, child = std::move(first)]() mutable {
+        leaveSignalsToTheMainThread();
         status_ = child.wait();
         ended_ = true;
         machine::current().input.progress().notify();

@@ -10,6 +10,11 @@
 
 namespace dos {
 
+// For the other threads of the machine's owner: the signals that end or stop it, and the
+// terminal's, go to its main thread alone. So one that came while the owner was stopped is handled
+// before the main thread goes on from where it stopped.
+void leaveSignalsToTheMainThread();
+
 class BootedProgram {
 public:
     // Starts the file `program` and returns at once. Throws Error when it cannot be started.
